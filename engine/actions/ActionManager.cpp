@@ -1,0 +1,125 @@
+// ActionManager: stepping, removal during steps, pause per target.
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Node.h"
+
+namespace eng {
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    for (auto& e : elements_) {
+        if (e->target.get() == target) return e.get();
+    }
+    return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* e = find(target);
+    if (!e) {
+        elements_.push_back(std::make_unique<Element>());
+        e = elements_.back().get();
+        e->target = target;
+        e->paused = paused;
+    }
+    e->actions.emplace_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& e : elements_) e->actions.assign(e->actions.size(), nullptr);
+    if (!inUpdate_) compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto& a : e->actions) {
+        if (a) a->stop();
+        a = nullptr;
+    }
+    if (!inUpdate_) compact();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (auto& e : elements_) {
+        for (auto& a : e->actions) {
+            if (a.get() == action) a = nullptr;
+        }
+    }
+    if (!inUpdate_) compact();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto& a : e->actions) {
+        if (a && a->getTag() == tag) {
+            a = nullptr;
+            break;
+        }
+    }
+    if (!inUpdate_) compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    Element* e = find(target);
+    if (!e) return nullptr;
+    for (auto& a : e->actions) {
+        if (a && a->getTag() == tag) return a.get();
+    }
+    return nullptr;
+}
+
+size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
+    Element* e = find(target);
+    if (!e) return 0;
+    return std::count_if(e->actions.begin(), e->actions.end(), [](auto& a) { return bool(a); });
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = false;
+}
+
+void ActionManager::update(float dt) {
+    inUpdate_ = true;
+    size_t count = elements_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!elements_[i]->paused) stepElement(*elements_[i], dt);
+    }
+    inUpdate_ = false;
+    compact();
+}
+
+void ActionManager::stepElement(Element& e, float dt) {
+    size_t count = e.actions.size();
+    for (size_t i = 0; i < count && !e.paused; ++i) {
+        RefPtr<Action> a = e.actions[i];  // keeps the action alive if its step removes it
+        if (!a) continue;
+        a->step(dt);
+        if (a->isDone() && e.actions[i] == a.get()) {
+            e.actions[i] = nullptr;
+            a->stop();
+        }
+    }
+}
+
+void ActionManager::compact() {
+    // Move finished elements out first: releasing a target may delete it, and its destructor
+    // calls back into this manager.
+    std::vector<std::unique_ptr<Element>> finished;
+    for (auto& e : elements_) {
+        auto& acts = e->actions;
+        acts.erase(std::remove_if(acts.begin(), acts.end(), [](auto& a) { return !a; }), acts.end());
+        if (acts.empty()) finished.push_back(std::move(e));
+    }
+    elements_.erase(std::remove(elements_.begin(), elements_.end(), nullptr), elements_.end());
+}
+
+}  // namespace eng
