@@ -72,6 +72,8 @@ void Scheduler::unscheduleAll() {
         if (!inUpdate_) l->clear();
     }
     paused_.clear();
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.clear();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -103,7 +105,18 @@ void Scheduler::pauseTarget(const void* target) { paused_.insert(target); }
 void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
 bool Scheduler::isTargetPaused(const void* target) const { return paused_.count(target) > 0; }
 
+void Scheduler::performFunctionInGameThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
 void Scheduler::update(float dt) {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
     inUpdate_ = true;
     runUpdates(dt);
     runTimers(timers_, dt);

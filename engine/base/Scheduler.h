@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,7 +16,7 @@ using SchedulerFunc = std::function<void(float)>;
 // Time comparisons allow this much slack, so that 60 steps of 1/60 s make exactly one second.
 constexpr double kTimeEpsilon = 1e-6;
 
-// Order within one update: per-frame updates (by priority, then registration), repeating timers,
+// Order within one update: functions posted from other threads, per-frame updates (by priority, then registration), repeating timers,
 // then once-timers, each in registration order. Entries added during an update start next frame.
 class Scheduler {
 public:
@@ -43,6 +44,9 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
+    // Runs `fn` on the game thread at the start of the next update; callable from any thread.
+    void performFunctionInGameThread(std::function<void()> fn);
+
     void update(float dt);
 
 private:
@@ -68,6 +72,8 @@ private:
     List updates_, pendingUpdates_, timers_, onceTimers_;
     std::unordered_set<const void*> paused_;
     bool inUpdate_ = false;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace eng
