@@ -1,0 +1,103 @@
+# Reads the build settings file, refuses one that breaks its rules, and generates BuildSettings.h.
+#
+# Included by the root CMakeLists.txt, or run alone to check a file:
+#   cmake -DORCHARD_BUILD_SETTINGS=<json> -DORCHARD_SETTINGS_HEADER=<header> -P BuildSettings.cmake
+# Release builds point ORCHARD_BUILD_SETTINGS at a private copy, so that their constants need not
+# live in the repository.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    cmake_policy(VERSION 3.20)
+else()
+    set(ORCHARD_BUILD_SETTINGS ${CMAKE_SOURCE_DIR}/config/build-settings.json
+        CACHE FILEPATH "Settings file of the build (keys, constants)")
+    set(ORCHARD_SETTINGS_HEADER ${CMAKE_BINARY_DIR}/generated/BuildSettings.h)
+endif()
+
+function(orchard_settings_fail message)
+    message(FATAL_ERROR "build settings ${ORCHARD_BUILD_SETTINGS}: ${message}")
+endfunction()
+
+# `out` := the member `key` of the settings, failing when it is absent or not of `type`.
+function(orchard_settings_get out json key type)
+    string(JSON found ERROR_VARIABLE error TYPE "${json}" ${key})
+    if(error OR NOT found STREQUAL type)
+        orchard_settings_fail("\"${key}\" must be a ${type}")
+    endif()
+    string(JSON value GET "${json}" ${key})
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# `out` := the array `key` as a list of `count` distinct whole numbers from 0 to `max`.
+function(orchard_settings_distinct_numbers out json key count max)
+    orchard_settings_get(ignored "${json}" ${key} ARRAY)
+    string(JSON length LENGTH "${json}" ${key})
+    if(NOT length EQUAL count)
+        orchard_settings_fail("\"${key}\" must hold ${count} numbers, not ${length}")
+    endif()
+    set(numbers)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON type TYPE "${json}" ${key} ${i})
+        string(JSON value GET "${json}" ${key} ${i})
+        if(NOT type STREQUAL "NUMBER" OR NOT value MATCHES "^(0|[1-9][0-9]*)$"
+           OR value GREATER max)
+            orchard_settings_fail("\"${key}\"[${i}] = ${value} is not a whole number 0 to ${max}")
+        endif()
+        list(APPEND numbers ${value})
+    endforeach()
+    set(unique ${numbers})
+    list(REMOVE_DUPLICATES unique)
+    list(LENGTH unique distinct)
+    if(NOT distinct EQUAL count)
+        orchard_settings_fail("the numbers of \"${key}\" must be distinct")
+    endif()
+    set(${out} ${numbers} PARENT_SCOPE)
+endfunction()
+
+file(READ ${ORCHARD_BUILD_SETTINGS} settings_json)
+string(JSON ignored ERROR_VARIABLE settings_error TYPE "${settings_json}")
+if(settings_error)
+    orchard_settings_fail("not valid JSON: ${settings_error}")
+endif()
+
+orchard_settings_get(key_base "${settings_json}" prefKeyBase STRING)
+if(NOT key_base MATCHES "^[0-9a-f]+$")
+    orchard_settings_fail("\"prefKeyBase\" must be 16 lowercase hexadecimal digits")
+endif()
+string(LENGTH "${key_base}" key_base_length)
+if(NOT key_base_length EQUAL 16)
+    orchard_settings_fail("\"prefKeyBase\" must be 16 lowercase hexadecimal digits")
+endif()
+orchard_settings_distinct_numbers(markers "${settings_json}" prefMarkers 10 4294967295)
+# 72 distinct numbers, none above 71: every bit position exactly once.
+orchard_settings_distinct_numbers(move_seq "${settings_json}" prefMoveSeq 72 71)
+
+set(key_base_bytes)
+foreach(i RANGE 0 14 2)
+    string(SUBSTRING "${key_base}" ${i} 2 byte)
+    list(APPEND key_base_bytes "0x${byte}")
+endforeach()
+list(JOIN key_base_bytes ", " PREF_KEY_BASE)
+list(JOIN markers "u, " PREF_MARKERS)
+list(JOIN move_seq ", " PREF_MOVE_SEQ)
+
+file(CONFIGURE OUTPUT ${ORCHARD_SETTINGS_HEADER} @ONLY CONTENT
+"// Constants of this build, generated from its settings file; edit the file, not this header.
+#pragma once
+
+#include <cstdint>
+
+namespace build_settings {
+
+// Preference encoding: never change these once values are stored with them.
+inline constexpr uint8_t kPrefKeyBase[8] = {@PREF_KEY_BASE@};
+inline constexpr uint32_t kPrefMarkers[10] = {@PREF_MARKERS@u};
+inline constexpr uint32_t kPrefMoveSeq[72] = {@PREF_MOVE_SEQ@};
+
+}  // namespace build_settings
+")
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORCHARD_BUILD_SETTINGS})
+    include_directories(${CMAKE_BINARY_DIR}/generated)
+endif()
