@@ -47,6 +47,10 @@ public:
     Texture2D* addImage(const std::string& name);
     Texture2D* textureForKey(const std::string& name) const;
     void removeAllTextures() { textures_.clear(); }
+    // Drops the backends' pixel data (a lost rendering context); it is loaded again on use.
+    void reloadAllTextures() {
+        for (auto& entry : textures_) entry.second->setBackendData(nullptr);
+    }
     size_t size() const { return textures_.size(); }
 
 private:
