@@ -1,0 +1,37 @@
+// The preference key table: each id's default, what the local-data reset writes, its legacy name.
+#pragma once
+
+#include <vector>
+
+namespace prefs {
+
+// Ids 0 to 99 are cached; 1 to 50 are in use.
+constexpr int kCacheSize = 100;
+constexpr int kLastUsedKey = 50;
+
+enum class LegacyKind { None, Integer, Boolean };
+// What the local-data reset does to a key.
+enum class ResetRule { Keep, Value, AddHundred, Now };
+
+struct PrefKey {
+    int def = 0;
+    ResetRule reset = ResetRule::Keep;
+    int resetValue = 0;
+    // The plain entry an earlier version kept the value under; its default is `def`.
+    const char* legacyName = nullptr;
+    LegacyKind legacyKind = LegacyKind::None;
+};
+
+// Ids without an entry (0, 34, 51 to 99) read as default 0, kept by the reset, no legacy name.
+const PrefKey& prefKey(int id);
+// Keys whose change must reach the server as the prop record.
+bool isUploadKey(int id);
+
+// The order of the one-time copy from the legacy entries.
+const std::vector<int>& migrationOrder();
+// The order in which start-up loads the keys (key 22 is read before, on its own).
+const std::vector<int>& loadOrder();
+// The order in which the local-data reset writes the keys it resets.
+const std::vector<int>& resetOrder();
+
+}  // namespace prefs
