@@ -120,11 +120,8 @@ PropertyList::Result PropertyList::loadString(const std::string& xml) {
                   parsed.description();
         return r;
     }
+    // A parsed document always has its element; pugixml reports a missing one as an error.
     pugi::xml_node top = doc.document_element();
-    if (!top) {
-        r.error = "no root element";
-        return r;
-    }
     if (std::strcmp(top.name(), "plist") == 0) {
         top =
             top.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
