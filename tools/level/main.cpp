@@ -1,0 +1,85 @@
+// orchard-level: prints a level file as JSON, or checks every level file of a folder.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "level/LevelReader.h"
+#include "tools/level/LevelJson.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: orchard-level dump FILE   print the level record of FILE as JSON\n"
+                 "       orchard-level check DIR   check every GameString%%03d.xml of DIR\n");
+    return 2;
+}
+
+std::string absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+}
+
+// The level number of a name "GameString%03d.xml", or 0 for any other name.
+int levelNumber(const std::string& path) {
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    int n = 0;
+    char tail = 0;
+    if (base.size() == 17 && std::sscanf(base.c_str(), "GameString%3d.xm%c", &n, &tail) == 2 &&
+        tail == 'l') {
+        return n;
+    }
+    return 0;
+}
+
+int dump(const std::string& file) {
+    std::string error;
+    int index = std::max(levelNumber(file) - 1, 0);
+    auto info = LevelReader::readFile(absolute(file), index, error);
+    if (!info) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", levelToJson(*info).c_str());
+    return 0;
+}
+
+int check(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) {
+        std::fprintf(stderr, "%s: cannot open the folder\n", dir.c_str());
+        return 1;
+    }
+    std::vector<std::string> files;
+    while (dirent* e = readdir(d)) {
+        if (levelNumber(e->d_name) > 0) files.push_back(e->d_name);
+    }
+    closedir(d);
+    std::sort(files.begin(), files.end());
+    int rejected = 0;
+    for (auto& name : files) {
+        std::string error;
+        std::string path = absolute(dir + "/" + name);
+        if (!LevelReader::readFile(path, levelNumber(name) - 1, error)) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+            ++rejected;
+        }
+    }
+    std::printf("%zu level files checked, %d rejected\n", files.size(), rejected);
+    return rejected ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return usage();
+    std::string command = argv[1];
+    if (command == "dump") return dump(argv[2]);
+    if (command == "check") return check(argv[2]);
+    return usage();
+}
