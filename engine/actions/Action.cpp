@@ -12,6 +12,11 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
 }
 
+void FiniteTimeAction::advanceTo(double time) {
+    bool end = duration_ <= 0 || time + kTimeEpsilon >= duration_;
+    update(end ? 1.0f : static_cast<float>(std::max(time, 0.0) / duration_));
+}
+
 bool ActionInterval::initWithDuration(float d) {
     duration_ = std::max(d, 0.0f);
     elapsed_ = 0;
@@ -25,11 +30,11 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    double t = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
-    if (elapsed_ + kTimeEpsilon >= duration_) t = 1.0;
-    update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    advanceTo(elapsed_);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 }  // namespace eng

@@ -8,10 +8,8 @@
 namespace eng {
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    for (auto& e : elements_) {
-        if (e->target.get() == target) return e.get();
-    }
-    return nullptr;
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -22,46 +20,56 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = elements_.back().get();
         e->target = target;
         e->paused = paused;
+        index_[target] = e;
     }
     e->actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAllActions() {
-    for (auto& e : elements_) e->actions.assign(e->actions.size(), nullptr);
+void ActionManager::drop(RefPtr<Action>& slot, Dropped& dropped) {
+    if (slot) dropped.push_back(std::move(slot));
+}
+
+void ActionManager::stopDropped(Dropped& dropped) {
+    for (auto& a : dropped) a->stop();
     if (!inUpdate_) compact();
+}
+
+void ActionManager::removeAllActions() {
+    Dropped dropped;
+    for (auto& e : elements_) {
+        for (auto& a : e->actions) drop(a, dropped);
+    }
+    stopDropped(dropped);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    for (auto& a : e->actions) {
-        if (a) a->stop();
-        a = nullptr;
-    }
-    if (!inUpdate_) compact();
+    Dropped dropped;
+    for (auto& a : e->actions) drop(a, dropped);
+    stopDropped(dropped);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    for (auto& e : elements_) {
-        for (auto& a : e->actions) {
-            if (a.get() == action) a = nullptr;
-        }
+    Element* e = action ? find(action->getOriginalTarget()) : nullptr;
+    if (!e) return;
+    Dropped dropped;
+    for (auto& a : e->actions) {
+        if (a.get() == action) drop(a, dropped);
     }
-    if (!inUpdate_) compact();
+    stopDropped(dropped);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Element* e = find(target);
     if (!e) return;
-    for (auto& a : e->actions) {
-        if (a && a->getTag() == tag) {
-            a = nullptr;
-            break;
-        }
-    }
-    if (!inUpdate_) compact();
+    auto it = std::find_if(e->actions.begin(), e->actions.end(),
+                           [tag](auto& a) { return a && a->getTag() == tag; });
+    if (it == e->actions.end()) return;
+    Dropped dropped;
+    drop(*it, dropped);
+    stopDropped(dropped);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -112,12 +120,15 @@ void ActionManager::stepElement(Element& e, float dt) {
 
 void ActionManager::compact() {
     // Move finished elements out first: releasing a target may delete it, and its destructor
-    // calls back into this manager.
+    // calls back into this manager, which must then find consistent lists.
     std::vector<std::unique_ptr<Element>> finished;
     for (auto& e : elements_) {
         auto& acts = e->actions;
-        acts.erase(std::remove_if(acts.begin(), acts.end(), [](auto& a) { return !a; }), acts.end());
-        if (acts.empty()) finished.push_back(std::move(e));
+        acts.erase(std::remove_if(acts.begin(), acts.end(), [](auto& a) { return !a; }),
+                   acts.end());
+        if (!acts.empty()) continue;
+        index_.erase(e->target.get());
+        finished.push_back(std::move(e));
     }
     elements_.erase(std::remove(elements_.begin(), elements_.end(), nullptr), elements_.end());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -13,6 +14,7 @@ class ActionManager {
 public:
     // Targets are retained while they have actions, so a node never disappears mid-step.
     void addAction(Action* action, Node* target, bool paused);
+    // Removed actions are stopped: a sequence removed by one of its own callbacks goes no further.
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
@@ -28,14 +30,21 @@ public:
 private:
     struct Element {
         RefPtr<Node> target;
-        std::vector<RefPtr<Action>> actions;
+        std::vector<RefPtr<Action>> actions;  // null slots are removed actions, dropped later
         bool paused = false;
     };
+    using Dropped = std::vector<RefPtr<Action>>;
+
     Element* find(const Node* target) const;
     void stepElement(Element& e, float dt);
+    // Empties one slot; the action is released by the caller once the lists are consistent,
+    // since freeing it may free nodes whose destructors call back into this manager.
+    static void drop(RefPtr<Action>& slot, Dropped& dropped);
+    void stopDropped(Dropped& dropped);
     void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<const Node*, Element*> index_;
     bool inUpdate_ = false;
 };
 
