@@ -104,6 +104,13 @@ void TUserDefault::emptyLocalValues() {
                 break;
         }
     }
+    // A kept value that failed its check would fail again at every start and reset the
+    // progress each time: store it again in this device's encoding.
+    for (int id = 1; id <= prefs::kLastUsedKey; ++id) {
+        if (prefs::prefKey(id).reset == prefs::ResetRule::Keep && store_->hasKey(storedName(id))) {
+            setIntegerForKeyT(id, values_[id]);
+        }
+    }
 }
 
 int32_t TUserDefault::getIntegerForKey(int id) {

@@ -1,0 +1,63 @@
+// Cost of reading a preference value (the turn cycle reads one every frame; target: under
+// 50 ns) and of setting one (encoded and written through, crash-safe, to the file).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "store/TUserDefault.h"
+
+namespace {
+// A fresh data directory for the run, removed at exit.
+struct DataDir {
+    DataDir() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "orchard-bench-XXXXXX").string();
+        path = mkdtemp(&tmpl[0]);
+    }
+    ~DataDir() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// A started store, as the game has it after start-up.
+TUserDefault* startedStore() {
+    static DataDir dir;
+    static TUserDefault* prefs = [] {
+        eng::FileUtils::getInstance()->setWritablePath(dir.path);
+        eng::setLogToStderr(false);
+        TUserDefault* p = TUserDefault::GetInstance();
+        p->initData("bench-device");
+        return p;
+    }();
+    return prefs;
+}
+
+void BM_getIntegerForKey(benchmark::State& state) {
+    TUserDefault* prefs = startedStore();
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(prefs->getIntegerForKey(id));
+        id = id % 50 + 1;
+    }
+}
+BENCHMARK(BM_getIntegerForKey);
+
+void BM_setIntegerForKey(benchmark::State& state) {
+    TUserDefault* prefs = startedStore();
+    int32_t value = 0;
+    for (auto _ : state) prefs->setIntegerForKey(2, ++value);
+}
+BENCHMARK(BM_setIntegerForKey);
+
+void BM_encodeDecode(benchmark::State& state) {
+    TUserDefault* prefs = startedStore();
+    int32_t value = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(prefs->decode(prefs->encode(++value, 1), 1));
+}
+BENCHMARK(BM_encodeDecode);
+}  // namespace
+
+BENCHMARK_MAIN();
