@@ -26,6 +26,7 @@ const std::pair<int, PrefKey> kRows[] = {
     {12, {100, K, 0, "powernum", I}},
     {13, {1, V, 1, "powerbottle5", I}},
     {14, {0, V, 0, "powerbottle30", I}},
+    {15, {0, K, 0}},
     {16, {0, V, 0, "powerlastupdatetime", I}},
     {17, {0, V, 0, "getcoint", I}},  // last rate-the-game action
     {18, {0, V, 0}},
@@ -35,6 +36,8 @@ const std::pair<int, PrefKey> kRows[] = {
     {22, {4, K, 0}},  // data-format version: absent means the plain-key format
     {23, {0, V, 0}},  // server account id
     {24, {0, V, 0}},  // share reward stamp
+    {25, {0, K, 0}},  // pending platform call
+    {26, {0, K, 0}},  // last version code seen
     {27, {1, V, 1}},  // login state
     {28, {0, V, 0, "sliver", I}},
     {29, {0, V, 0, "qcount", I}},
@@ -43,6 +46,7 @@ const std::pair<int, PrefKey> kRows[] = {
     {32, {0, V, 0, "toolswap", I}},
     {33, {2, K, 0}},  // preferred payment method
     {35, {0, V, 0}},
+    {36, {0, K, 0}},  // last discounted purchase
     {37, {1, V, 1}},  // new-player pack on offer
     {38, {0, V, 0}},
     {39, {0, V, 0}},
@@ -51,6 +55,7 @@ const std::pair<int, PrefKey> kRows[] = {
     {42, {0, V, 1}},
     {43, {0, V, 0}},
     {44, {0, V, 0}},
+    {45, {0, K, 0}},  // net result
     {46, {0, V, 0}},
     {47, {0, V, 0}},
     {48, {0, V, 0}},
