@@ -1,0 +1,79 @@
+// Application start-up, pause and resume.
+#include "app/AppDelegate.h"
+
+#include "app/GameGlobals.h"
+#include "app/LoadingLayer.h"
+#include "app/LoadingScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/PropertyList.h"
+#include "engine/textures/Texture2D.h"
+#include "net/HttpUtil.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
+#include "store/DBUtil.h"
+#include "store/GameDao.h"
+#include "store/TUserDefault.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kKeyMusic = 10;
+}  // namespace
+
+AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
+    Director::getInstance()->setFrameSize(frameSize);
+    DBUtil::dbPath = FileUtils::getInstance()->getWritablePath() + "game.db";
+    g_localizable_string = PropertyList::loadTextDictionary("localizable.xml");
+    DeiceInfo* device = DeiceInfo::GetInstance();
+    TUserDefault* prefs = TUserDefault::GetInstance();
+    prefs->initData(device->getDeviceID());
+    log("init device");
+    device->init();
+    log("init device end");
+    HttpUtil::sharedHttpUtil();
+    GameDao::GetInstance();
+    // Ends a login left half done and resets the progress when a stored value failed its check.
+    prefs->settleStartUp();
+}
+
+AppDelegate::~AppDelegate() { AudioEngine::getInstance()->end(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    g_size_screen = director->getFrameSize();
+    director->setDesignResolutionSize(g_size_design.width, g_size_design.height,
+                                      ResolutionPolicy::ExactFit);
+    director->runWithScene(LoadingScene::create());
+    GlobalSchedule::start(1.0f, 0.0f);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    if (LoadingLayer::m_pInstance) LoadingLayer::m_pInstance->leaveLoading();
+    GameDao::backGround = true;
+    if (TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) == 1) {
+        AudioEngine::getInstance()->pauseBackgroundMusic();
+    }
+    log("game onPause");
+    Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    GameDao::backGround = false;
+    if (TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) == 1) {
+        AudioEngine::getInstance()->resumeBackgroundMusic();
+    }
+    log("game onResume");
+    Director::getInstance()->startAnimation();
+}
+
+void AppDelegate::applicationGraphicsContextRecreated() {
+    TextureCache::getInstance()->reloadAllTextures();
+    NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+}

@@ -1,0 +1,16 @@
+// Display text lookup.
+#include "app/Common.h"
+
+#include "app/GameGlobals.h"
+
+Common* Common::handler_ = nullptr;
+
+Common* Common::getInstance() {
+    if (!handler_) handler_ = new Common();
+    return handler_;
+}
+
+std::string Common::getGameStringFromKey(const std::string& key) const {
+    auto it = g_string.find(key);
+    return it == g_string.end() ? std::string() : it->second;
+}

@@ -1,0 +1,34 @@
+// Process-wide values of the application frame.
+#include "app/GameGlobals.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "store/TUserDefault.h"
+
+const eng::Size g_size_design(640, 1136);
+eng::Size g_size_screen(0, 0);
+const eng::Vec2 g_zero_point(0, 0);
+const eng::Size g_zero_size(0, 0);
+const eng::Rect g_zero_rect(0, 0, 0, 0);
+const std::string g_empty_string;
+
+bool music_enable_ = true;
+bool effect_enable_ = true;
+
+StringDict g_string;
+StringDict g_localizable_string;
+
+namespace {
+constexpr int kKeyMusic = 10;
+constexpr int kKeyEffect = 11;
+}  // namespace
+
+void loadSoundSwitches() {
+    music_enable_ = TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) > 0;
+    effect_enable_ = TUserDefault::GetInstance()->getIntegerForKey(kKeyEffect) > 0;
+}
+
+void playEffect(const std::string& file) {
+    if (effect_enable_) eng::AudioEngine::getInstance()->playEffect(file);
+}
+
+void playButtonSound() { playEffect("music/layer/button.mp3"); }

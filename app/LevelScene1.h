@@ -1,0 +1,12 @@
+// The level-map scene; levels are played inside it, in a modal container over the map.
+#pragma once
+
+#include "engine/nodes/Scene.h"
+
+class LevelScene1 : public eng::Scene {
+public:
+    static LevelScene1* create() { return eng::createNode<LevelScene1>(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+};
