@@ -1,25 +1,21 @@
 // Back and menu keys, delivered to every registered delegate in registration order.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "engine/base/Ref.h"
+#include "engine/input/DelegateList.h"
 
 namespace eng {
-
-class Node;
 
 class KeyDispatcher {
 public:
     enum class Key { Back, Menu };
 
+    KeyDispatcher();
     // Changes made during a dispatch take effect after it: a container opened by a back-key
     // press does not receive that same press.
     void addDelegate(Node* delegate);
-    void removeDelegate(Node* delegate);
-    void removeAllDelegates();
-    bool hasDelegate(const Node* delegate) const;
+    void removeDelegate(Node* delegate) { delegates_.remove(delegate); }
+    void removeAllDelegates() { delegates_.removeAll(); }
+    bool hasDelegate(const Node* delegate) const { return delegates_.has(delegate); }
     void dispatchKey(Key key);
 
 private:
@@ -27,10 +23,7 @@ private:
         RefPtr<Node> delegate;
         bool removed = false;
     };
-    void applyPending();
-
-    std::vector<std::shared_ptr<Handler>> handlers_, toAdd_;
-    int dispatching_ = 0;
+    DelegateList<Handler> delegates_;
 };
 
 }  // namespace eng

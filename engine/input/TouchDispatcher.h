@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/Ref.h"
+#include "engine/input/DelegateList.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -17,10 +17,11 @@ class TouchDispatcher {
 public:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
+    TouchDispatcher();
     void addTargetedDelegate(Node* delegate, int priority, bool swallowsTouches);
-    void removeDelegate(Node* delegate);
-    void removeAllDelegates();
-    bool hasDelegate(const Node* delegate) const;
+    void removeDelegate(Node* delegate) { delegates_.remove(delegate); }
+    void removeAllDelegates() { delegates_.removeAll(); }
+    bool hasDelegate(const Node* delegate) const { return delegates_.has(delegate); }
 
     // Entry points of the backends, with the location already in design points.
     void touchBegan(int id, const Vec2& location);
@@ -37,13 +38,10 @@ private:
         bool removed = false;
     };
     void dispatch(Phase phase, Touch& touch);
-    void insert(std::shared_ptr<Handler> h);
-    void applyPending();
+    static bool deliver(Handler& h, Phase phase, Touch& touch);
 
-    std::vector<std::shared_ptr<Handler>> handlers_;
-    std::vector<std::shared_ptr<Handler>> toAdd_;
+    DelegateList<Handler> delegates_;
     std::map<int, std::unique_ptr<Touch>> touches_;
-    int dispatching_ = 0;
 };
 
 }  // namespace eng
