@@ -32,7 +32,12 @@ bool Armature::initWithName(const std::string& name) {
         }
         frames_.push_back(std::move(pictures));
     }
-    if (!frames_.empty() && !frames_[0].empty()) setContentSize(frames_[0][0]->getRect().size);
+    // The armature's box is that of its first picture.
+    for (const auto& pictures : frames_) {
+        if (pictures.empty()) continue;
+        setContentSize(pictures[0]->getRect().size);
+        break;
+    }
     return true;
 }
 
