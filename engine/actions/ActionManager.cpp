@@ -27,7 +27,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::drop(RefPtr<Action>& slot, Dropped& dropped) {
-    if (slot) dropped.push_back(std::move(slot));
+    if (!slot) return;
+    dropped.push_back(std::move(slot));
+    emptySlots_ = true;
 }
 
 void ActionManager::stopDropped(Dropped& dropped) {
@@ -113,12 +115,15 @@ void ActionManager::stepElement(Element& e, float dt) {
         a->step(dt);
         if (a->isDone() && e.actions[i] == a.get()) {
             e.actions[i] = nullptr;
+            emptySlots_ = true;
             a->stop();
         }
     }
 }
 
 void ActionManager::compact() {
+    if (!emptySlots_) return;
+    emptySlots_ = false;
     // Move finished elements out first: releasing a target may delete it, and its destructor
     // calls back into this manager, which must then find consistent lists.
     std::vector<std::unique_ptr<Element>> finished;

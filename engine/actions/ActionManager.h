@@ -39,13 +39,14 @@ private:
     void stepElement(Element& e, float dt);
     // Empties one slot; the action is released by the caller once the lists are consistent,
     // since freeing it may free nodes whose destructors call back into this manager.
-    static void drop(RefPtr<Action>& slot, Dropped& dropped);
+    void drop(RefPtr<Action>& slot, Dropped& dropped);
     void stopDropped(Dropped& dropped);
     void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<const Node*, Element*> index_;
     bool inUpdate_ = false;
+    bool emptySlots_ = false;  // some slot was emptied since the last compaction
 };
 
 }  // namespace eng
