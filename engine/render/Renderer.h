@@ -10,22 +10,38 @@ namespace eng {
 
 class Texture2D;
 
+// How a drawn thing combines with the pixels below it: the source and destination factors of
+// the usual blending equation.
+struct BlendFunc {
+    enum Factor { Zero, One, SrcAlpha, OneMinusSrcAlpha };
+    Factor src = SrcAlpha, dst = OneMinusSrcAlpha;
+
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+    static BlendFunc alpha() { return {SrcAlpha, OneMinusSrcAlpha}; }
+    static BlendFunc additive() { return {SrcAlpha, One}; }
+    // The drawn pixels replace what was there, transparency included (cuts holes).
+    static BlendFunc replace() { return {One, Zero}; }
+};
+
 // A textured quad: `rect` of the texture drawn over the node's local box (0,0)-(size).
 struct QuadCommand {
     Texture2D* texture = nullptr;
-    Rect rect;  // in texture pixels, top-left origin
-    bool rotated = false;
-    Size size;  // local size of the drawn quad
-    Vec2 offset;  // local origin of the quad
+    Rect rect;             // in texture pixels, top-left origin
+    bool rotated = false;  // the rectangle is stored turned 90 degrees clockwise in the texture
+    Size size;             // local size of the drawn quad
+    Vec2 offset;           // local origin of the quad
     bool flipX = false, flipY = false;
     Color4B color;
     AffineTransform world;
+    BlendFunc blend;
 };
 
 struct SolidCommand {
-    std::vector<Vec2> points;  // polygon in local space, drawn filled
+    std::vector<Vec2> points;  // convex polygon in local space, drawn filled
     Color4B color;
     AffineTransform world;
+    BlendFunc blend;
 };
 
 struct LineCommand {
@@ -38,14 +54,16 @@ struct LineCommand {
 struct TextCommand {
     std::string text, font;
     float fontSize = 20;
-    Size box;  // local layout box; text is laid out inside it
+    Size box;                    // local layout box; text is laid out inside it
     int hAlign = 1, vAlign = 1;  // 0 left/top, 1 centre, 2 right/bottom
     Color4B color;
     AffineTransform world;
 };
 
 // The headless backend uses this base, which draws nothing. Clips nest: each push narrows the
-// drawable area to the stencil drawn between beginStencil and endStencil.
+// drawable area to the stencil drawn between beginStencil and endStencil. Render targets nest
+// as well; while one is open every command draws into it, in its own pixels (1 point = 1 pixel,
+// y up from its bottom edge).
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -58,6 +76,13 @@ public:
     virtual void beginStencil(float alphaThreshold, bool inverted) {}
     virtual void endStencil() {}
     virtual void popClip() {}
+
+    // Render targets: textures of their pixel size that commands draw into.
+    virtual void clearTarget(Texture2D* target, const Color4B& color) {}
+    virtual void beginTarget(Texture2D* target) {}
+    virtual void endTarget() {}
+    // Writes the target's pixels as PNG, or JPEG when the path ends in ".jpg" or ".jpeg".
+    virtual bool saveTarget(Texture2D* target, const std::string& path) { return false; }
 };
 
 }  // namespace eng
