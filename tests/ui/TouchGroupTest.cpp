@@ -99,6 +99,9 @@ TEST_F(TouchGroupTest, ClaimsOnlyTouchesThatHitAnEnabledVisibleTouchableWidget) 
     Button* untouchable = buttonAt(500, 300);
     untouchable->setTouchEnabled(false);
     group->addWidget(untouchable);
+    Button* squashed = buttonAt(500, 100);  // shrunk to nothing, as at the start of a grow-in
+    squashed->setScale(0);
+    group->addWidget(squashed);
     Panel* clip = Panel::create();
     clip->setSize({50, 50});
     clip->setPosition(500, 500);
@@ -112,6 +115,7 @@ TEST_F(TouchGroupTest, ClaimsOnlyTouchesThatHitAnEnabledVisibleTouchableWidget) 
     } cases[] = {
         {{100, 100}, true},  {{134, 134}, true},  {{400, 400}, false}, {{300, 100}, false},
         {{100, 300}, false}, {{300, 300}, false}, {{500, 300}, false}, {{600, 525}, false},
+        {{500, 100}, false}, {{30, 30}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
