@@ -402,10 +402,11 @@ TEST_F(ActionsTest, CallbacksMayRemoveOrStopTheirOwnTarget) {
         n->runAction(RepeatForever::create(RotateBy::create(1, 90)));  // stopped along with it
         if (c.removed) {
             steps(60);
-            EXPECT_TRUE(freed);
         } else {
             runToEnd(n, 60);
+            n->removeFromParent();  // `freed` ends with this iteration
         }
+        EXPECT_TRUE(freed);
         EXPECT_EQ(rec.events, c.events);
     }
 }
