@@ -194,6 +194,17 @@ TEST_F(TouchGroupTest, AButtonEndsOnlyWhenTheTouchLiftsInsideIt) {
         EXPECT_EQ(button->currentPicture().file(), "btn.png");
     }
     EXPECT_EQ(below->began, 0);
+    // A button that is not bright shows its disabled picture, pressed or not, and still works.
+    Button* dim = Button::create("btn.png", "btn_down.png", "btn_off.png");
+    dim->setPosition(300, 300);
+    dim->setBright(false);
+    group->addWidget(dim);
+    EventLog log;
+    log.listen(dim);
+    HeadlessRunner::touchBegan({300, 300});
+    EXPECT_EQ(dim->currentPicture().file(), "btn_off.png");
+    HeadlessRunner::touchEnded({300, 300});
+    EXPECT_EQ(log.line, "BEGAN ENDED");
 }
 
 TEST_F(TouchGroupTest, ACheckBoxTogglesOnATapInsideOnly) {
