@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 
 namespace eng {
@@ -14,6 +15,11 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // One action object keeps one clock and one start state, so it runs on one node at a time.
+    if (action->getTarget()) {
+        log("action already running; run a new one instead");
+        return;
+    }
     Element* e = find(target);
     if (!e) {
         elements_.push_back(std::make_unique<Element>());

@@ -12,7 +12,8 @@ namespace eng {
 
 class ActionManager {
 public:
-    // Targets are retained while they have actions, so a node never disappears mid-step.
+    // Targets are retained while they have actions, so a node never disappears mid-step. An
+    // action that is running already (on any node) is refused and logged.
     void addAction(Action* action, Node* target, bool paused);
     // Removed actions are stopped: a sequence removed by one of its own callbacks goes no further.
     void removeAllActions();

@@ -430,3 +430,19 @@ TEST_F(ActionsTest, FlipsApplyToSprites) {
     EXPECT_TRUE(s->isFlipX());
     EXPECT_FALSE(s->isFlipY());
 }
+
+TEST_F(ActionsTest, RunningActionIsNotRunTwice) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Action* move = MoveBy::create(0.5f, {30, 0});
+    RefPtr<Action> keep(move);  // for the second run, after the manager let it go
+    a->runAction(move);
+    b->runAction(move);
+    EXPECT_TRUE(logged("action already running"));
+    runToEnd(a);
+    EXPECT_EQ(a->getPosition(), Vec2(30, 0));
+    EXPECT_EQ(b->getPosition(), Vec2(0, 0));
+    b->runAction(move);  // finished actions may run again
+    runToEnd(b);
+    EXPECT_EQ(b->getPosition(), Vec2(30, 0));
+}

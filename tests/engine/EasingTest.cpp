@@ -116,6 +116,7 @@ TEST_F(EaseActionTest, EveryEaseStartsAndLandsExactly) {
         e->startWithTarget(n);
         e->update(0);
         EXPECT_EQ(n->getPosition(), start);
+        e->stop();
         n->runAction(e);
         HeadlessRunner::frames(29);
         EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
