@@ -67,9 +67,13 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    // The exit hooks may have changed the list; find the child again before erasing.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // The exit hooks may have changed the list; search again only if they did.
+    if (index < children_.size() && children_[index] == child) {
+        children_.erase(children_.begin() + index);
+    } else {
+        auto it = std::find(children_.begin(), children_.end(), child);
+        if (it != children_.end()) children_.erase(it);
+    }
     child->parent_ = nullptr;
     child->release();
 }

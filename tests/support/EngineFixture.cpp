@@ -9,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/textures/Animation.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 
@@ -44,6 +45,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     eng::Director::getInstance()->reset();
+    eng::AnimationCache::getInstance()->removeAllAnimations();
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::setLogSink(nullptr);
