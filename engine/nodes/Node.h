@@ -93,7 +93,9 @@ public:
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
-    Vec2 convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
+    Vec2 convertToWorldSpace(const Vec2& local) const {
+        return nodeToWorldTransform().apply(local);
+    }
     Rect boundingBox() const;  // in the parent's space
     // True when the world point falls inside the node's content box.
     bool hitTest(const Vec2& world) const;

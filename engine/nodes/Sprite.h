@@ -8,8 +8,6 @@
 
 namespace eng {
 
-
-
 class Sprite : public Node {
 public:
     static Sprite* create();
