@@ -71,7 +71,9 @@ struct AffineTransform {
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after `parent`: the result maps local points into the parent's parent space.
     AffineTransform concat(const AffineTransform& parent) const;
+    // The identity when not invertible (a node scaled to 0); check isInvertible first.
     AffineTransform inverse() const;
+    bool isInvertible() const { return a * d - b * c != 0; }
 };
 
 }  // namespace eng

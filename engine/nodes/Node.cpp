@@ -169,7 +169,10 @@ Rect Node::boundingBox() const {
 }
 
 bool Node::hitTest(const Vec2& world) const {
-    Vec2 local = convertToNodeSpace(world);
+    // A node scaled to 0 covers no point (and has no inverse to map the point with).
+    AffineTransform t = nodeToWorldTransform();
+    if (!t.isInvertible()) return false;
+    Vec2 local = t.inverse().apply(world);
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local);
 }
 

@@ -27,7 +27,7 @@ Widget* TouchGroup::findTarget(Node* node, const Vec2& world) const {
     auto* w = dynamic_cast<Widget*>(node);
     if (w && !w->isEnabled()) return nullptr;
     // Nothing outside a clipping widget can be touched through it.
-    if (w && w->clipsChildren() && !w->hitTestBox(world)) return nullptr;
+    if (w && w->clipsChildren() && !w->hitTest(world)) return nullptr;
     // Top-most first: later children lie above earlier ones, and a node lies above its
     // children of negative z (children are sorted by z, so those come first).
     const std::vector<Node*>& kids = node->getChildren();
@@ -35,7 +35,7 @@ Widget* TouchGroup::findTarget(Node* node, const Vec2& world) const {
     for (; i > 0 && kids[i - 1]->getZOrder() >= 0; --i) {
         if (Widget* t = findTarget(kids[i - 1], world)) return t;
     }
-    if (w && w->isTouchEnabled() && w->hitTestBox(world)) return w;
+    if (w && w->isTouchEnabled() && w->hitTest(world)) return w;
     for (; i > 0; --i) {
         if (Widget* t = findTarget(kids[i - 1], world)) return t;
     }

@@ -34,16 +34,11 @@ void Widget::setSize(const Size& size) {
     setContentSize(size);
 }
 
-bool Widget::hitTestBox(const Vec2& world) const {
-    AffineTransform t = nodeToWorldTransform();
-    return t.a * t.d - t.b * t.c != 0 && hitTest(world);
-}
-
 bool Widget::hitTestWorld(const Vec2& world) const {
-    if (!hitTestBox(world)) return false;
+    if (!hitTest(world)) return false;
     for (Node* p = getParent(); p; p = p->getParent()) {
         auto* w = dynamic_cast<Widget*>(p);
-        if (w && w->clipsChildren() && !w->hitTestBox(world)) return false;
+        if (w && w->clipsChildren() && !w->hitTest(world)) return false;
     }
     return true;
 }

@@ -42,10 +42,7 @@ public:
     const Vec2& getTouchMovePos() const { return touchMove_; }
     const Vec2& getTouchEndPos() const { return touchEnd_; }
 
-    // True when the world point is inside the content box; a widget scaled to nothing holds
-    // no point.
-    bool hitTestBox(const Vec2& world) const;
-    // The same, and inside every clipping ancestor too.
+    // True when the world point is inside the content box and every clipping ancestor.
     bool hitTestWorld(const Vec2& world) const;
     // True when this widget clips its children to its box.
     virtual bool clipsChildren() const { return false; }
