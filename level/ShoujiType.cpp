@@ -1,7 +1,7 @@
 // Pictures of the goal types.
 #include "level/ShoujiType.h"
 
-#include <cstdio>
+#include "board/FruitSprite.h"
 
 std::string ShoujiType::imagePath(int type) {
     static const char* const kPictures[] = {
@@ -12,12 +12,8 @@ std::string ShoujiType::imagePath(int type) {
         "img/mark/s_ferret.png",   "img/mark/s_cat.png",         "img/mark/s_whale.png",
         "img/mark/s_elephant.png", "img/zelka/monster.png",      "img/mark/snake_head.png",
     };
-    if (type >= kFruit1 && type <= kFruit6) {
-        // The ordinary fruit picture of that colour, as the board draws it.
-        char path[64];
-        std::snprintf(path, sizeof path, "img/zelka/fruit%d_1.png", type);
-        return path;
-    }
+    // Fruit goals show the ordinary fruit of their colour.
+    if (type >= kFruit1 && type <= kFruit6) return FruitSprite::getImagePath(type, kPieceFruit);
     if (type >= kBlock && type <= kSnake) return kPictures[type - kBlock];
     return "";
 }

@@ -1,0 +1,12 @@
+// The selection cursor of a piece: its picture and a copy of it that pulses out forever.
+#pragma once
+
+#include "app/BaseSprite.h"
+
+class CursorSprite : public BaseSprite {
+public:
+    static CursorSprite* create();
+
+private:
+    void addPulse();
+};

@@ -1,0 +1,168 @@
+// A board cell: the stacked slots of tile, piece, cover, conveyor and rescue part, and the
+// questions the board rules ask of them.
+#pragma once
+
+#include "board/BoardLayers.h"
+#include "board/ElementLayer2.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
+
+class FruitSprite;
+class GameLayer;
+class MapSprite;
+class MarkSprite;
+class RescueSprite;
+class TransSprite;
+
+class GameObject : public eng::Node {
+public:
+    // Fence sides, as "weilan" codes of kind 1.
+    enum Side { kTop = 1, kBottom = 2, kLeft = 3, kRight = 4 };
+
+    static GameObject* create() { return eng::createNode<GameObject>(); }
+    GameObject();
+    ~GameObject() override;
+
+    // Stores the layers and the cell centre, clears every slot, flag and counter, and adds the
+    // cell to the tile layer.
+    void initData(const BoardLayers& layers, const eng::Vec2& position, int row, int col,
+                  GameLayer* board);
+
+    int getRow() const { return row_; }
+    int getCol() const { return col_; }
+    const eng::Vec2& getPos() const { return pos_; }
+    GameLayer* getBoard() const { return board_; }
+    const BoardLayers& getLayers() const { return layers_; }
+
+    // Slots.
+    ElementLayer2* getElement() const { return piece_.get(); }
+    MapSprite* getMap() const { return map_.get(); }
+    MarkSprite* getMark3() const { return mark3_.get(); }
+    TransSprite* getTrans() const { return trans_.get(); }
+    RescueSprite* getRescue() const { return rescue_.get(); }
+
+    // Piece questions.
+    bool haveFruit() const;
+    ElementLayer2* getFruit() const { return haveFruit() ? getElement() : nullptr; }
+    ElementLayer2* getFruitOrWalnut() const;
+    bool haveWalnut() const { return pieceKind() == kPieceWalnut; }
+    bool isMogu() const { return pieceKind() == kPieceMogu; }
+    bool isMonster() const { return pieceKind() == kPieceMonster; }
+    bool isStone() const;
+    bool haveDiscolourFruit() const { return pieceKind() == kPieceDiscolour; }
+    // Cover questions.
+    bool haveMark() const { return mark3_ != nullptr; }
+    int getMarkType() const;
+    bool isUsableFruit() const;
+    bool canMarkMove() const;
+    bool canMarkShake() const;
+    bool canHammer() const;
+    bool haveBlock() const;
+    int getMapType() const;
+    // Questions of play.
+    bool canMove() const;
+    bool canSwap() const;
+    bool canTouch() const { return canSwap(); }
+    bool canAfreshPaixu() const;
+    bool canAddFruit() const { return actionFinish() && canAddFruitNoWaitActionFinish(); }
+    bool canAddFruitNoWaitActionFinish() const;
+    bool canPlaceApple() const;
+    int getColorValue() const;
+    bool isSameColor(const GameObject* other) const;
+    int getEffect() const;
+    bool haveEffect() const;
+    bool isEffectHeng() const { return getEffect() == kEffectHeng; }
+    bool isEffectShu() const { return getEffect() == kEffectShu; }
+    bool isEffectBomb() const { return getEffect() == kEffectBomb; }
+    bool isStar() const { return getEffect() == kEffectStar; }
+    bool haveWeilan(int side) const;
+    bool isTishiFlag() const { return hint_; }
+    bool isMoving() const { return moving_; }
+    bool haveMonsterFlag() const { return monster_; }
+
+    // Filling and emptying slots.
+    void AddFruit(int colour, int kind);
+    void AddMap(int kind);
+    void AddMark3(int kind);
+    void AddTrans(int code);
+    void AddRescue(int code);
+    // Puts an existing piece (or none) into the slot and records its owner; no animation.
+    void setFruit(ElementLayer2* piece);
+    void setMap(MapSprite* tile);
+    void clearMap() { setMap(nullptr); }
+    // Also raises the board-changed signal when the cover is a cloud.
+    void setMark3(MarkSprite* cover);
+    // Forgets the cover; a cloud or vine raises its board-changed signal.
+    void clearMark3();
+    // Exchanges the pieces when both cells can swap; returns the piece now in this cell.
+    ElementLayer2* Swap(GameObject* other);
+    void delWalnut();
+    void clearObject();
+
+    // Forwarded to the fruit; nothing happens without one.
+    void setColorValue(int colour);
+    void changeDiscolourFruitColor(int colour);
+    bool setEffectState(int effect, bool withSound);
+    void setSelect();
+    void clearSelect();
+    void setTishiFlag(bool on) { hint_ = on; }
+    void setStarEffectXiaochuFlag(bool on);
+    bool getStarEffectXiaochuFlag() const;
+    void setByBomb(bool on) { byBomb_ = on; }
+    bool isByBomb() const { return byBomb_; }
+    // Fences ("weilan" codes 1 to 8): the flags only, or the flags and the picture.
+    void setWeilanOnlyType(int code);
+    void setWeilan(int code);
+    int getWeilanKind() const { return weilanKind_; }
+
+    // Busy counters.
+    void addActionCount() { ++actionCount_; }
+    void minusActionCount() { actionCount_ = actionCount_ > 0 ? actionCount_ - 1 : 0; }
+    int getActionCount() const { return actionCount_; }
+    // The cell and the sprites of its piece, tile and cover run nothing.
+    bool actionFinish() const;
+    // As actionFinish, and the cover's animations have ended too.
+    bool actionAnimationFinish() const;
+
+    // Movement: the piece of `from` falls into this cell at `speed` points per second.
+    bool addOtherObjectElement(float speed, GameObject* from);
+    // A new piece enters at height `startY` and falls into this cell.
+    void addNewObjectElement(float speed, int kind, float startY, int colour);
+
+    // Effects on the effect layer.
+    void PlayDestroyEffect(bool visible, int kind);
+    void PlayFruitDestroyEffect(eng::Node* sprite);
+    void PlayStarFlyEffect(const eng::Vec2& from, const eng::Vec2& to);
+
+    // Per-level presence flags, cleared by the set-up and raised by the first of their family.
+    static bool s_have_cloud_, s_have_duye_, s_have_apple_flower_, s_have_ball_,
+        s_have_discolourfruit_, s_have_mark_pig_, s_have_mark_jam_, s_have_mark_vine_,
+        s_have_mark_mouse_, s_have_trans_, s_have_mark_bear_, s_have_rescue_, s_have_mogu_,
+        s_have_monster_, s_have_mark_snake_;
+    static void clearPresenceFlags();
+
+private:
+    int pieceKind() const;
+    void placeOnLayer(CellSprite* sprite, eng::Node* layer);
+    void raiseMarkPresence(int kind);
+    void fallInto(float duration);
+
+    eng::Vec2 pos_;
+    bool hint_ = false;
+    bool moving_ = false;
+    eng::RefPtr<ElementLayer2> piece_;
+    int row_ = 0, col_ = 0;
+    bool byBomb_ = false;
+    int weilanKind_ = 0;
+    bool weilanSides_[4] = {};
+    bool hasWeilan_ = false;
+    GameLayer* board_ = nullptr;
+    BoardLayers layers_;
+    eng::RefPtr<MapSprite> map_;
+    eng::RefPtr<TransSprite> trans_;
+    eng::RefPtr<RescueSprite> rescue_;
+    eng::RefPtr<MarkSprite> mark3_;
+    eng::RefPtr<eng::Sprite> weilanSprite_;
+    int actionCount_ = 0;
+    bool monster_ = false;
+};

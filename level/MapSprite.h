@@ -1,0 +1,11 @@
+// The tile of a cell ("one" layer): blocks and the routes of mice and snakes.
+#pragma once
+
+#include "board/CellSprite.h"
+
+class MapSprite : public CellSprite {
+public:
+    // Kinds with a picture: 2 to 6 and 10; null for any other kind.
+    static MapSprite* create(int kind);
+    static bool hasPicture(int kind);
+};
