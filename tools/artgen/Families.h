@@ -1,0 +1,21 @@
+// The families of pictures the generator draws; each writes its pictures under the asset root.
+#pragma once
+
+#include "tools/artgen/ArtWriter.h"
+
+namespace art {
+
+void drawFruitPictures(ArtWriter& out);   // fruits, their special states and selection
+void drawSpecialEffects(ArtWriter& out);  // star, arrows, cursor, beams, bomb
+void drawBurstEffects(ArtWriter& out);    // destroy bursts, colour change, hint, score stars
+void drawBoardTiles(ArtWriter& out);      // the board's background tiles and cell backs
+void drawBoardPieces(ArtWriter& out);     // walnut, walnut exit, line goal icon
+void drawPraise(ArtWriter& out);          // "Great", "Excellent", "Amazing"
+void drawHudPanels(ArtWriter& out);       // head-up display panels, score bar, goal banner
+void drawHudWidgets(ArtWriter& out);      // goal slots, buttons, star marks, badges, titles
+void drawPropIcons(ArtWriter& out);       // the seven props of the prop bar
+void drawDigits(ArtWriter& out);          // number atlases of the atlas labels
+void drawBackdrop(ArtWriter& out);        // the scene behind the board
+void drawBusyAndGuide(ArtWriter& out);    // busy spinner and the tutorial finger
+
+}  // namespace art

@@ -1,0 +1,26 @@
+// orchard-artgen OUT_DIR: draws every generated picture of the game into OUT_DIR.
+#include <cstdio>
+
+#include "tools/artgen/Families.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orchard-artgen OUT_DIR\n");
+        return 2;
+    }
+    art::ArtWriter out(argv[1]);
+    art::drawFruitPictures(out);
+    art::drawSpecialEffects(out);
+    art::drawBurstEffects(out);
+    art::drawBoardTiles(out);
+    art::drawBoardPieces(out);
+    art::drawPraise(out);
+    art::drawHudPanels(out);
+    art::drawHudWidgets(out);
+    art::drawPropIcons(out);
+    art::drawDigits(out);
+    art::drawBackdrop(out);
+    art::drawBusyAndGuide(out);
+    std::printf("artgen: %d pictures written to %s\n", out.written(), argv[1]);
+    return out.failed() ? 1 : 0;
+}
