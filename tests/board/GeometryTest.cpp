@@ -1,6 +1,8 @@
 // Cell centres, the hit radius and the column tops and walnut exits of a board.
 #include <gtest/gtest.h>
 
+#include "board/FruitNode.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -65,4 +67,26 @@ TEST_F(GeometryTest, ColumnTopsAndWalnutExits) {
     EXPECT_EQ(board->walnutExitPos[3], board->cellPos[3][3] + eng::Vec2(0, -70));
     // Centres exist for every position, inside the used area or not.
     EXPECT_EQ(board->cellPos[8][8], GameLayer::cellCenter(5, 4, 8, 8));
+}
+
+TEST_F(GeometryTest, NineLayersBottomFirstWithClippedTilesPiecesAndCovers) {
+    const BoardLayers& layers = board->getLayers();
+    std::vector<eng::Node*> expected = {
+        layers.background, layers.trans,  layers.rescue,
+        layers.tile,       layers.spare,  layers.piece,
+        layers.cover,      layers.effect, board->getAnimationLayer()};
+    EXPECT_EQ(board->getChildren(), expected);
+    EXPECT_EQ(BaseSprite::p_node_animation_, board->getAnimationLayer());
+    EXPECT_EQ(layers.tile, board->getTileClip());
+    EXPECT_EQ(layers.piece, board->getPieceClip());
+    EXPECT_EQ(layers.cover, board->getCoverClip());
+    EXPECT_EQ(cell(2, 3)->getParent(), layers.tile);
+
+    FruitNode* clip = board->getPieceClip();
+    auto* tile = eng::Sprite::create("img/bg_tile.png");
+    clip->pokeHoleAtPoint(tile, board->cellPos[2][3]);
+    EXPECT_EQ(tile->getPosition(), board->cellPos[2][3]);
+    EXPECT_EQ(clip->getStencil()->getChildrenCount(), 1u);
+    clip->clearBg();
+    EXPECT_EQ(clip->getStencil()->getChildrenCount(), 0u);
 }

@@ -60,6 +60,6 @@ TEST(LevelTool, RejectedFilesFailWithTheReason) {
     ToolRun check = runTool("check '" + dir + "' 2>&1");
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("2 level files checked, 1 rejected"), std::string::npos) << check.out;
-    EXPECT_EQ(runTool("check '" + sampleLevelRoot() + "level'").status, 0);
+    EXPECT_EQ(runTool("check '" + sampleLevelRoot() + "level' 2>&1").status, 0);
     removeTree(dir);
 }
