@@ -10,11 +10,6 @@ bool ElementLayer2::init() {
     return true;
 }
 
-bool ElementLayer2::haveEffect() const {
-    return effect_ == kEffectHeng || effect_ == kEffectShu || effect_ == kEffectBomb ||
-           effect_ == kEffectStar;
-}
-
 eng::Sprite* ElementLayer2::mainPicture(const std::string& file) {
     if (!main_) {
         main_ = eng::Sprite::create(file);

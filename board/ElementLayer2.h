@@ -32,7 +32,7 @@ public:
     int getColorValue() const { return colour_; }
     void setColorValue(int colour) { colour_ = colour; }
     int getEffect() const { return effect_; }
-    bool haveEffect() const;
+    bool haveEffect() const { return isSpecialEffect(effect_); }
     bool isEffectHeng() const { return effect_ == kEffectHeng; }
     bool isEffectShu() const { return effect_ == kEffectShu; }
     bool isEffectBomb() const { return effect_ == kEffectBomb; }

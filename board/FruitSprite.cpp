@@ -50,8 +50,7 @@ bool FruitSprite::canPlaceApple() {
 }
 
 bool FruitSprite::SetState(int effect, bool withSound) {
-    bool special = effect == kEffectHeng || effect == kEffectShu || effect == kEffectBomb ||
-                   effect == kEffectStar;
+    bool special = isSpecialEffect(effect);
     if (isStar() && special && effect != kEffectStar) return false;
     if (isDiscolourFruit() && special) setType(kPieceFruit);
     effect_ = effect;

@@ -31,6 +31,11 @@ enum EffectCode : int {
     kEffectStar = 100,  // clears every fruit of one colour
 };
 
+inline bool isSpecialEffect(int effect) {
+    return effect == kEffectHeng || effect == kEffectShu || effect == kEffectBomb ||
+           effect == kEffectStar;
+}
+
 // What hit a cell; the consequences of the hit depend on it.
 enum EliminateKind : int {
     kEliminateChain = 0,   // reached by a fired special, a combination, the chain or the bonus
