@@ -1,0 +1,37 @@
+// Letterboxed placement of the design space.
+#include "engine/platform/sdl/DesignViewport.h"
+
+#include <algorithm>
+
+namespace eng {
+
+DesignViewport DesignViewport::fit(const Size& pixels, const Size& design) {
+    DesignViewport v;
+    v.design = design;
+    v.pixels = pixels;
+    if (design.width <= 0 || design.height <= 0) return v;
+    v.scale = std::min(pixels.width / design.width, pixels.height / design.height);
+    v.origin = Vec2((pixels.width - design.width * v.scale) / 2,
+                    (pixels.height - design.height * v.scale) / 2);
+    return v;
+}
+
+Vec2 DesignViewport::toDesign(const Vec2& pixel) const {
+    if (scale <= 0) return {};
+    return Vec2((pixel.x - origin.x) / scale, design.height - (pixel.y - origin.y) / scale);
+}
+
+Vec2 DesignViewport::toPixel(const Vec2& p) const {
+    return Vec2(origin.x + p.x * scale, origin.y + (design.height - p.y) * scale);
+}
+
+Vec2 DesignViewport::windowToDesign(const Vec2& p, const Size& window) const {
+    if (window.width <= 0 || window.height <= 0) return toDesign(p);
+    return toDesign(Vec2(p.x * pixels.width / window.width, p.y * pixels.height / window.height));
+}
+
+Rect DesignViewport::pixelRect() const {
+    return Rect(origin.x, origin.y, design.width * scale, design.height * scale);
+}
+
+}  // namespace eng

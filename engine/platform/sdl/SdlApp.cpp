@@ -1,0 +1,190 @@
+// Window options and the window's frame loop.
+#include "engine/platform/sdl/SdlApp.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/sdl/FrameClock.h"
+#include "engine/platform/sdl/InputScript.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace eng {
+namespace {
+constexpr int kMaxWindowSide = 16384;
+
+bool parseLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtol(s.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string::npos || !parseLong(s.substr(0, x), lw) ||
+        !parseLong(s.substr(x + 1), lh)) {
+        return false;
+    }
+    if (lw < 1 || lh < 1 || lw > kMaxWindowSide || lh > kMaxWindowSide) return false;
+    w = int(lw);
+    h = int(lh);
+    return true;
+}
+
+bool applyOption(const std::string& name, const std::string& value, WindowOptions& out,
+                 std::string& error) {
+    if (name == "--window") {
+        if (parseSize(value, out.width, out.height)) return true;
+        error = "--window needs WIDTHxHEIGHT, for example 405x720";
+    } else if (name == "--frames") {
+        if (parseLong(value, out.frames) && out.frames >= 0) return true;
+        error = "--frames needs a number of at least 0";
+    } else if (name == "--screenshot" || name == "--script") {
+        if (!value.empty()) {
+            (name == "--screenshot" ? out.screenshot : out.script) = value;
+            return true;
+        }
+        error = name + " needs a file name";
+    }
+    return false;
+}
+
+// Runs frames until the game ends or the limits are reached.
+class FrameLoop {
+public:
+    FrameLoop(SdlWindow& window, const WindowOptions& options, ScriptPlayer* script,
+              const std::function<void()>& onClose)
+        : window_(window),
+          options_(options),
+          script_(script),
+          onClose_(onClose),
+          clock_(Director::getInstance()->getAnimationInterval()) {}
+
+    void run() {
+        Director* d = Director::getInstance();
+        while (!d->isEnded() && !limitReached()) {
+            pollEvents();
+            if (d->isEnded()) break;
+            int steps = window_.isWithoutDisplay() ? 1 : clock_.stepsDue(now());
+            if (steps == 0) {
+                SDL_Delay(Uint32(clock_.untilNext(now()) * 1000));
+                continue;
+            }
+            for (int i = 0; i < steps && !d->isEnded() && !limitReached(); ++i) step();
+            window_.renderer().present();
+        }
+    }
+
+private:
+    static double now() {
+        return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+
+    bool limitReached() const {
+        if (options_.frames >= 0) return frames_ >= options_.frames;
+        return script_ && script_->done(frames_);
+    }
+
+    void pollEvents() {
+        Director* d = Director::getInstance();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                onClose_ ? onClose_() : d->end();
+            } else if (e.type == SDL_WINDOWEVENT &&
+                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                d->setFrameSize(window_.pixelSize());
+            } else {
+                input_.handle(e, window_.renderer().viewport(), window_.windowSize());
+            }
+        }
+    }
+
+    void step() {
+        Director* d = Director::getInstance();
+        if (script_) script_->inputBefore(frames_);
+        d->mainLoop(float(d->getAnimationInterval()));
+        ++frames_;
+        if (!script_) return;
+        for (const std::string& shot : script_->shotsAfter(frames_)) {
+            if (window_.renderer().saveFrame(shot)) log("wrote %s", shot.c_str());
+        }
+    }
+
+    SdlWindow& window_;
+    const WindowOptions& options_;
+    ScriptPlayer* script_;
+    const std::function<void()>& onClose_;
+    FrameClock clock_;
+    SdlInput input_;
+    long frames_ = 0;
+};
+}  // namespace
+
+bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::string& error) {
+    static const char* names[] = {"--window", "--frames", "--screenshot", "--script"};
+    for (size_t i = 0; i < args.size();) {
+        std::string name = args[i], value;
+        size_t eq = name.find('=');
+        bool inlineValue = eq != std::string::npos;
+        if (inlineValue) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        bool known = false;
+        for (const char* n : names) known = known || name == n;
+        if (!known) {
+            ++i;
+            continue;
+        }
+        if (!inlineValue && i + 1 >= args.size()) {
+            error = name + " needs a value";
+            return false;
+        }
+        if (!inlineValue) value = args[i + 1];
+        if (!applyOption(name, value, out, error)) return false;
+        args.erase(args.begin() + long(i), args.begin() + long(i) + (inlineValue ? 1 : 2));
+    }
+    return true;
+}
+
+int runWindow(const WindowOptions& options, const std::function<void()>& onLaunch,
+              const std::function<void()>& onClose) {
+    SdlWindow window(options.width, options.height, "Orchard Pop");
+    if (!window.isOpen()) return 1;
+    Director* d = Director::getInstance();
+    d->setFrameSize(window.pixelSize());
+    d->setRenderer(&window.renderer());
+    AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudio>());
+    if (onLaunch) onLaunch();
+
+    int rc = 0;
+    InputScript script;
+    std::unique_ptr<ScriptPlayer> player;
+    std::string error;
+    if (!options.script.empty()) {
+        if (InputScript::load(options.script, d->getAnimationInterval(), script, error)) {
+            player = std::make_unique<ScriptPlayer>(script);
+        } else {
+            log("%s", error.c_str());
+            rc = 2;
+        }
+    }
+    if (rc == 0) FrameLoop(window, options, player.get(), onClose).run();
+    if (rc == 0 && !options.screenshot.empty() && window.renderer().saveFrame(options.screenshot)) {
+        log("wrote %s", options.screenshot.c_str());
+    }
+    AudioEngine::getInstance()->end();
+    d->setRenderer(nullptr);
+    return rc;
+}
+
+}  // namespace eng

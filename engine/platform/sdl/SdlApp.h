@@ -1,0 +1,29 @@
+// The game in a desktop window: command-line options of the window and the frame loop.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct WindowOptions {
+    int width = 405, height = 720;  // window size in points
+    long frames = -1;               // end after this many frames; -1 runs until the game ends
+    std::string screenshot;         // PNG of the last frame, written at exit
+    std::string script;             // input script played on the virtual clock
+};
+
+// Takes the window options out of `args`: --window WxH, --frames N, --screenshot FILE,
+// --script FILE (also written --name=value). False with a message on a bad value.
+bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::string& error);
+
+// Opens the window, gives the director its frame size, renderer and sound, calls `onLaunch`
+// (which runs the first scene) and steps the director by its animation interval until the
+// game ends, the frames are done or, without --frames, the script has played. Closing the
+// window calls `onClose` (the director just ends when there is none). Writes the screenshot
+// at exit. Returns 0, or 1 when no window could be opened and 2 for an unreadable script.
+int runWindow(const WindowOptions& options, const std::function<void()>& onLaunch,
+              const std::function<void()>& onClose);
+
+}  // namespace eng

@@ -1,0 +1,391 @@
+// SDL renderer: frames, render targets and the drawing of each command kind.
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
+#include "engine/platform/sdl/PictureFile.h"
+#include "engine/textures/Texture2D.h"
+
+namespace eng {
+namespace {
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+SDL_BlendMode sdlBlend(const BlendFunc& b) {
+    if (b.dst == BlendFunc::Zero) return SDL_BLENDMODE_NONE;
+    if (b.dst == BlendFunc::One) return SDL_BLENDMODE_ADD;
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color sdlColor(const Color4B& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// True when the four corners (in drawing order) form an upright rectangle.
+bool isUprightRect(const SDL_Vertex* v, float& x0, float& y0, float& x1, float& y1) {
+    x0 = x1 = v[0].position.x;
+    y0 = y1 = v[0].position.y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    constexpr float eps = 0.01f;
+    float area = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[(i + 1) % 4].position;
+        bool onX = std::fabs(p.x - x0) < eps || std::fabs(p.x - x1) < eps;
+        bool onY = std::fabs(p.y - y0) < eps || std::fabs(p.y - y1) < eps;
+        if (!onX || !onY) return false;
+        area += p.x * q.y - q.x * p.y;
+    }
+    float box = (x1 - x0) * (y1 - y0);
+    return box > 0 && std::fabs(std::fabs(area) / 2 - box) < box * 1e-3f;
+}
+
+PixelRect pixelBounds(const SDL_Vertex* v, int count) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
+    return {ix0, iy0, int(std::ceil(x1)) - ix0, int(std::ceil(y1)) - iy0};
+}
+// A textured quad that is a turned, scaled (or mirrored) rectangle of the texture, drawn as a
+// copy of that rectangle, which SDL does much faster than filling triangles. False when the
+// quad is skewed or shows the texture turned against its edges.
+bool copyRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* v,
+                   SDL_BlendMode mode) {
+    auto at = [&](int i) { return Vec2(v[i].position.x, v[i].position.y); };
+    Vec2 e1 = at(1) - at(0), e2 = at(0) - at(3);  // along the picture's rows, and downwards
+    float w = e1.length(), h = e2.length();
+    Vec2 opposite = at(1) + at(3) - at(0);
+    if (w < 0.01f || h < 0.01f || std::fabs(e1.x * e2.x + e1.y * e2.y) > 0.01f * w * h ||
+        opposite.distance(at(2)) > 0.01f) {
+        return false;
+    }
+    const SDL_FPoint* t[4] = {&v[0].tex_coord, &v[1].tex_coord, &v[2].tex_coord, &v[3].tex_coord};
+    if (t[1]->y != t[0]->y || t[3]->x != t[0]->x) return false;
+    // Screen "down" for a picture turned by the rows' angle (y grows downwards on screen).
+    Vec2 down(-e1.y, e1.x);
+    bool e2Down = e2.x * down.x + e2.y * down.y > 0;
+    int flip = SDL_FLIP_NONE;
+    if (t[1]->x < t[0]->x) flip |= SDL_FLIP_HORIZONTAL;
+    if ((t[0]->y > t[3]->y) != e2Down) flip |= SDL_FLIP_VERTICAL;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(t[0]->x, t[1]->x), u1 = std::max(t[0]->x, t[1]->x);
+    float v0 = std::min(t[0]->y, t[3]->y), v1 = std::max(t[0]->y, t[3]->y);
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
+                 int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
+    Vec2 centre = (at(0) + at(2)) * 0.5f;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    double angle = std::atan2(e1.y, e1.x) * 180 / M_PI;
+    if (std::fabs(angle) < 1e-3) angle = 0;
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    bool ok =
+        SDL_RenderCopyExF(sdl, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return ok;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), text_(sdl), textures_(sdl, text_) {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    ensureFrameTexture(w, h);
+    viewport_ =
+        DesignViewport::fit(Size(float(w), float(h)), Director::getInstance()->getWinSize());
+    layers_.push_back(frameLayer());
+    Label::setTextMeasure([this](const std::string& text, const std::string& font, float size) {
+        return text_.measure(text, font, size);
+    });
+}
+
+SdlRenderer::~SdlRenderer() {
+    Label::setTextMeasure(nullptr);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    for (ClipTextures& c : clipPool_) {
+        for (SDL_Texture* t : {c.content, c.mask, c.upload}) {
+            if (t) SDL_DestroyTexture(t);
+        }
+    }
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+void SdlRenderer::ensureFrameTexture(int width, int height) {
+    width = std::max(width, 1), height = std::max(height, 1);
+    if (frame_ && width == frameWidth_ && height == frameHeight_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!frame_) log("cannot make the frame texture: %s", SDL_GetError());
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+SdlRenderer::Layer SdlRenderer::frameLayer() {
+    Layer l;
+    l.kind = Layer::Kind::Frame;
+    l.target = frame_;
+    l.width = frameWidth_;
+    l.height = frameHeight_;
+    l.map = {viewport_.scale, viewport_.origin.x, viewport_.origin.y, viewport_.design.height};
+    Rect r = viewport_.pixelRect();
+    int x0 = int(std::lround(r.getMinX())), y0 = int(std::lround(r.getMinY()));
+    l.clipped = true;
+    l.clip = {x0, y0, int(std::lround(r.getMaxX())) - x0, int(std::lround(r.getMaxY())) - y0};
+    return l;
+}
+
+void SdlRenderer::apply() {
+    const Layer& l = layers_.back();
+    SDL_SetRenderTarget(sdl_, l.target);
+    SDL_Rect clip{l.clip.x, l.clip.y, l.clip.w, l.clip.h};
+    SDL_RenderSetClipRect(sdl_, l.clipped ? &clip : nullptr);
+}
+
+void SdlRenderer::beginFrame() {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    ensureFrameTexture(w, h);
+    viewport_ =
+        DesignViewport::fit(Size(float(w), float(h)), Director::getInstance()->getWinSize());
+    layers_.assign(1, frameLayer());
+    nestedStencils_ = 0;
+    apply();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::endFrame() {
+    // A clip or render texture left open by a faulty draw hook ends with the frame.
+    layers_.resize(1);
+    apply();
+    text_.endFrame();
+}
+
+void SdlRenderer::present() {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+    apply();
+}
+
+bool SdlRenderer::readFrame(std::vector<uint32_t>& pixels, int& width, int& height) {
+    width = frameWidth_;
+    height = frameHeight_;
+    bool ok = readPixels(frame_, {0, 0, width, height}, pixels);
+    apply();
+    return ok;
+}
+
+bool SdlRenderer::saveFrame(const std::string& path) {
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    return readFrame(pixels, w, h) && savePicture(pixels, w, h, path);
+}
+
+bool SdlRenderer::readPixels(SDL_Texture* from, const PixelRect& r, std::vector<uint32_t>& out) {
+    out.resize(size_t(std::max(r.w, 0)) * size_t(std::max(r.h, 0)));
+    if (!from || r.empty()) return false;
+    SDL_SetRenderTarget(sdl_, from);
+    SDL_Rect rect{r.x, r.y, r.w, r.h};
+    return SDL_RenderReadPixels(sdl_, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
+}
+
+void SdlRenderer::clearTarget(Texture2D* target, const Color4B& color) {
+    SDL_Texture* t = textures_.targetOf(target);
+    if (t) {
+        SDL_SetRenderTarget(sdl_, t);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(sdl_);
+    }
+    apply();
+}
+
+void SdlRenderer::beginTarget(Texture2D* target) {
+    Layer l;
+    l.kind = Layer::Kind::Target;
+    l.target = textures_.targetOf(target);
+    l.discard = l.target == nullptr;
+    l.width = target ? target->getPixelsWide() : 0;
+    l.height = target ? target->getPixelsHigh() : 0;
+    l.map = {1, 0, 0, float(l.height)};
+    layers_.push_back(l);
+    apply();
+}
+
+void SdlRenderer::endTarget() {
+    for (size_t i = layers_.size(); i-- > 1;) {
+        if (layers_[i].kind != Layer::Kind::Target) continue;
+        layers_.resize(i);
+        nestedStencils_ = 0;
+        break;
+    }
+    apply();
+}
+
+bool SdlRenderer::saveTarget(Texture2D* target, const std::string& path) {
+    SDL_Texture* t = textures_.targetOf(target);
+    std::vector<uint32_t> pixels;
+    int w = target ? target->getPixelsWide() : 0, h = target ? target->getPixelsHigh() : 0;
+    bool ok = t && readPixels(t, {0, 0, w, h}, pixels);
+    apply();
+    return ok && savePicture(pixels, w, h, path);
+}
+
+void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+                       int indexCount, const BlendFunc& blend) {
+    const Layer& l = top();
+    if (l.kind == Layer::Kind::Clip && l.mode == ClipMode::Recording) {
+        record(texture, v, count, indices, indexCount);
+        return;
+    }
+    if (l.discard) return;
+    if (blend.dst != BlendFunc::Zero &&
+        std::all_of(v, v + count, [](const SDL_Vertex& x) { return x.color.a == 0; })) {
+        return;
+    }
+    draw(texture, v, count, indices, indexCount, blend);
+}
+
+void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+                       int indexCount, const BlendFunc& blend) {
+    SDL_BlendMode mode = sdlBlend(blend);
+    float x0, y0, x1, y1;
+    if (!texture && count == 4 && isUprightRect(v, x0, y0, x1, y1)) {
+        // SDL turns such quads into rectangle fills of its own blend choice; fill them here
+        // so that replacing and adding blends keep their meaning.
+        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+        SDL_SetRenderDrawColor(sdl_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
+        SDL_RenderFillRectF(sdl_, &r);
+        return;
+    }
+    if (texture && count == 4 && copyRectangle(sdl_, texture, v, mode)) return;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    }
+    SDL_RenderGeometry(sdl_, texture, v, count, indices, indexCount);
+}
+
+void SdlRenderer::emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
+                           const AffineTransform& world, const Color4B& color,
+                           const BlendFunc& blend) {
+    const Mapping& m = top().map;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = m(world.apply(corners[i]));
+        v[i].color = sdlColor(color);
+        v[i].tex_coord = uv[i];
+    }
+    emit(texture, v, 4, kQuadIndices, 6, blend);
+}
+
+void SdlRenderer::drawQuad(const QuadCommand& c) {
+    SDL_Texture* tex = textures_.pictureOf(c.texture);
+    int tw = 0, th = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
+        return;
+    }
+    Vec2 o = c.offset;
+    const Vec2 corners[4] = {o,
+                             {o.x + c.size.width, o.y},
+                             {o.x + c.size.width, o.y + c.size.height},
+                             {o.x, o.y + c.size.height}};
+    // (s, t) of each corner in the shown picture, t growing downwards; flips mirror them.
+    float s[4] = {0, 1, 1, 0}, t[4] = {1, 1, 0, 0};
+    SDL_FPoint uv[4];
+    const Rect& r = c.rect;
+    for (int i = 0; i < 4; ++i) {
+        float si = c.flipX ? 1 - s[i] : s[i], ti = c.flipY ? 1 - t[i] : t[i];
+        // A rotated frame lies turned a quarter clockwise in the texture.
+        float x =
+            c.rotated ? r.origin.x + (1 - ti) * r.size.height : r.origin.x + si * r.size.width;
+        float y = c.rotated ? r.origin.y + si * r.size.width : r.origin.y + ti * r.size.height;
+        uv[i] = {std::clamp(x / tw, 0.0f, 1.0f), std::clamp(y / th, 0.0f, 1.0f)};
+    }
+    emitQuad(tex, corners, uv, c.world, c.color, c.blend);
+}
+
+void SdlRenderer::drawSolid(const SolidCommand& c) {
+    if (c.points.size() < 3) return;
+    const Mapping& m = top().map;
+    vertexScratch_.clear();
+    indexScratch_.clear();
+    for (const Vec2& p : c.points) {
+        vertexScratch_.push_back({m(c.world.apply(p)), sdlColor(c.color), {0, 0}});
+    }
+    for (int i = 1; i + 1 < int(c.points.size()); ++i) {
+        indexScratch_.insert(indexScratch_.end(), {0, i, i + 1});
+    }
+    emit(nullptr, vertexScratch_.data(), int(vertexScratch_.size()), indexScratch_.data(),
+         int(indexScratch_.size()), c.blend);
+}
+
+void SdlRenderer::drawLine(const LineCommand& c) {
+    Vec2 d = c.to - c.from;
+    float len = d.length();
+    if (len == 0) return;
+    Vec2 n(-d.y / len * c.width / 2, d.x / len * c.width / 2);
+    const Vec2 corners[4] = {c.from - n, c.to - n, c.to + n, c.from + n};
+    const SDL_FPoint uv[4] = {};
+    emitQuad(nullptr, corners, uv, c.world, c.color, BlendFunc::alpha());
+}
+
+void SdlRenderer::drawText(const TextCommand& c) {
+    if (c.text.empty() || c.fontSize <= 0) return;
+    const Mapping& m = top().map;
+    float sy = m.scale * std::hypot(c.world.c, c.world.d);
+    if (sy <= 0) return;
+    // Raster at the size the text has on screen, so that it stays sharp when scaled.
+    int pixels = std::clamp(int(std::lround(c.fontSize * sy)), 1, SdlTextCache::kMaxPixels);
+    float k = pixels / c.fontSize;  // raster pixels per local point
+    int w = 0, h = 0;
+    SDL_Texture* tex =
+        text_.texture(c.text, c.font, pixels, int(std::lround(c.box.width * k)), c.hAlign, w, h);
+    if (!tex) return;
+    float tw = w / k, th = h / k;
+    float x = c.hAlign == 0 ? 0 : c.hAlign == 1 ? (c.box.width - tw) / 2 : c.box.width - tw;
+    float y = c.vAlign == 0 ? c.box.height - th : c.vAlign == 1 ? (c.box.height - th) / 2 : 0;
+    const Vec2 corners[4] = {{x, y}, {x + tw, y}, {x + tw, y + th}, {x, y + th}};
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    emitQuad(tex, corners, uv, c.world, c.color, BlendFunc::alpha());
+}
+
+void SdlRenderer::record(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+                         int indexCount) {
+    const Layer& l = top();
+    // At a threshold of 1 a shape counts whole; below it only its pixels above the threshold.
+    bool whole = l.threshold >= 1 || !texture;
+    if (!texture && l.threshold < 1 && v[0].color.a <= l.threshold * 255) return;
+    StencilShape s{whole ? nullptr : texture, std::vector<SDL_Vertex>(v, v + count),
+                   std::vector<int>(indices, indices + indexCount), false, pixelBounds(v, count)};
+    for (SDL_Vertex& x : s.vertices) {
+        x.color = {255, 255, 255, whole ? Uint8(255) : x.color.a};
+    }
+    float x0, y0, x1, y1;
+    if (whole && count == 4 && isUprightRect(v, x0, y0, x1, y1)) {
+        int ix0 = int(std::lround(x0)), iy0 = int(std::lround(y0));
+        s.isRect = true;
+        s.bounds = {ix0, iy0, int(std::lround(x1)) - ix0, int(std::lround(y1)) - iy0};
+    }
+    top().stencil.push_back(std::move(s));
+}
+
+}  // namespace eng

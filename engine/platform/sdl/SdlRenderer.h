@@ -1,0 +1,126 @@
+// The window backend's renderer: draws the node tree's commands with SDL's 2D renderer into a
+// frame texture that the window shows letterboxed. Clips, render textures and texts included.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl/ClipRegion.h"
+#include "engine/platform/sdl/DesignViewport.h"
+#include "engine/platform/sdl/SdlTextCache.h"
+#include "engine/platform/sdl/SdlTextureStore.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws with `sdl`, which must outlive this renderer. Installs its font metrics for labels.
+    explicit SdlRenderer(SDL_Renderer* sdl);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    // Where the design space sat in the last frame begun.
+    const DesignViewport& viewport() const { return viewport_; }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuad(const QuadCommand& c) override;
+    void drawSolid(const SolidCommand& c) override;
+    void drawLine(const LineCommand& c) override;
+    void drawText(const TextCommand& c) override;
+    void beginStencil(float alphaThreshold, bool inverted) override;
+    void endStencil() override;
+    void popClip() override;
+    void clearTarget(Texture2D* target, const Color4B& color) override;
+    void beginTarget(Texture2D* target) override;
+    void endTarget() override;
+    bool saveTarget(Texture2D* target, const std::string& path) override;
+
+    // Shows the last frame in the window.
+    void present();
+    // The last frame's pixels (ARGB, rows from the top), letterbox bars included.
+    bool readFrame(std::vector<uint32_t>& pixels, int& width, int& height);
+    bool saveFrame(const std::string& path);
+
+private:
+    // Design or target points to pixels of the layer's texture (top-left origin).
+    struct Mapping {
+        float scale = 1, ox = 0, oy = 0, height = 0;
+        SDL_FPoint operator()(const Vec2& p) const {
+            return {ox + scale * p.x, oy + scale * (height - p.y)};
+        }
+    };
+    struct StencilShape {
+        SDL_Texture* texture;  // null: the shape counts whole
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool isRect;
+        PixelRect bounds;
+    };
+    // Recording: the stencil is being drawn. Then one of: Discard (nothing can show),
+    // Scissor (one rectangle: draw straight through), Copy (rectangles: draw into a copy and
+    // copy the rectangles back), Mask (any shape: draw into a copy, merge pixel by pixel).
+    enum class ClipMode { Recording, Discard, Scissor, Copy, Mask };
+    struct Layer {
+        enum class Kind { Frame, Target, Clip } kind = Kind::Frame;
+        SDL_Texture* target = nullptr;  // where commands draw
+        int width = 0, height = 0;
+        Mapping map;
+        bool clipped = false;
+        PixelRect clip;
+        bool discard = false;
+        ClipMode mode = ClipMode::Recording;
+        float threshold = 1;
+        bool inverted = false;
+        std::vector<StencilShape> stencil;
+        std::vector<PixelRect> region;
+        PixelRect bounds;
+        size_t depth = 0;
+    };
+    struct ClipTextures {
+        SDL_Texture *content = nullptr, *mask = nullptr, *upload = nullptr;
+        int width = 0, height = 0;
+    };
+
+    Layer& top() { return layers_.back(); }
+    Layer frameLayer();
+    void ensureFrameTexture(int width, int height);
+    void apply();
+    // Every command ends here: recorded into a stencil, dropped, or drawn.
+    void emit(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+              int indexCount, const BlendFunc& blend);
+    void draw(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+              int indexCount, const BlendFunc& blend);
+    void record(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+                int indexCount);
+    void emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
+                  const AffineTransform& world, const Color4B& color, const BlendFunc& blend);
+
+    // Clip steps (SdlRendererClip.cpp).
+    ClipTextures& clipTextures(size_t depth, int width, int height);
+    void startRegionClip(Layer& clip, const Layer& parent);
+    void startMaskClip(Layer& clip, const Layer& parent);
+    void finishClip(const Layer& clip);
+    void copyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& r);
+    bool readPixels(SDL_Texture* from, const PixelRect& r, std::vector<uint32_t>& out);
+
+    SDL_Renderer* sdl_;
+    SdlTextCache text_;
+    SdlTextureStore textures_;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    DesignViewport viewport_;
+    std::vector<Layer> layers_;
+    std::vector<ClipTextures> clipPool_;
+    int nestedStencils_ = 0;  // clips begun while a stencil records count into that stencil
+    std::vector<SDL_Vertex> vertexScratch_;
+    std::vector<int> indexScratch_;
+};
+
+}  // namespace eng
