@@ -77,3 +77,5 @@ void AppDelegate::applicationGraphicsContextRecreated() {
     TextureCache::getInstance()->reloadAllTextures();
     NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
 }
+
+void AppDelegate::exitGame() { Director::getInstance()->end(); }

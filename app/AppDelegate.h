@@ -18,6 +18,9 @@ public:
     void applicationWillEnterForeground();
     // The rendering context was lost and the view re-created while the process lives on.
     void applicationGraphicsContextRecreated();
+    // Ends the game: the exit dialog and closing the window both come here. Every value is
+    // already saved when it changes, so nothing is written on the way out.
+    static void exitGame();
 
 private:
     eng::Size frameSize_;

@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 namespace {
-bool takeValue(std::vector<std::string>& args, size_t i, std::string& value, std::string& error) {
-    if (i + 1 >= args.size()) {
-        error = "missing value after " + args[i];
+// The value after the option at the front of `args`; both are taken out.
+bool takeValue(std::vector<std::string>& args, std::string& value, std::string& error) {
+    if (args.size() < 2) {
+        error = "missing value after " + args[0];
         return false;
     }
-    value = args[i + 1];
-    args.erase(args.begin() + i, args.begin() + i + 2);
+    value = args[1];
+    args.erase(args.begin(), args.begin() + 2);
     return true;
 }
 }  // namespace
@@ -25,25 +26,17 @@ std::string defaultDataDir() {
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
     out.assets = ORCHARD_SOURCE_ASSETS;
     out.dataDir = defaultDataDir();
-    for (size_t i = 0; i < args.size();) {
-        std::string value;
-        if (args[i] == "--headless") {
+    while (!args.empty()) {
+        if (args[0] == "--headless") {
             out.headless = true;
-            args.erase(args.begin() + i);
-        } else if (args[i] == "--assets") {
-            if (!takeValue(args, i, out.assets, error)) return false;
-        } else if (args[i] == "--data-dir") {
-            if (!takeValue(args, i, out.dataDir, error)) return false;
-        } else if (args[i] == "--frames") {
-            if (!takeValue(args, i, value, error)) return false;
-            char* end = nullptr;
-            out.frames = std::strtol(value.c_str(), &end, 10);
-            if (*end || out.frames < 0) {
-                error = "bad frame count: " + value;
-                return false;
-            }
+            args.erase(args.begin());
+        } else if (args[0] == "--assets") {
+            if (!takeValue(args, out.assets, error)) return false;
+        } else if (args[0] == "--data-dir") {
+            if (!takeValue(args, out.dataDir, error)) return false;
         } else {
-            ++i;
+            error = "unknown option " + args[0];
+            return false;
         }
     }
     return true;

@@ -1,6 +1,4 @@
 // The game binary: sets up folders, creates the application and runs it headless or in a window.
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,25 +8,32 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessRunner.h"
+#include "engine/platform/sdl/SdlApp.h"
+
+namespace {
+int runHeadless(long frames) {
+    AppDelegate app(eng::Size(640, 1136));
+    app.applicationDidFinishLaunching();
+    for (long i = 0; i != frames && !eng::Director::getInstance()->isEnded(); ++i) {
+        eng::HeadlessRunner::step();
+    }
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    eng::WindowOptions window;
     LaunchOptions opts;
     std::string error;
-    if (!parseLaunchOptions(args, opts, error)) {
+    if (!eng::parseWindowArgs(args, window, error) || !parseLaunchOptions(args, opts, error)) {
         eng::log("%s", error.c_str());
         return 2;
     }
-    eng::FileUtils::getInstance()->setSearchPaths({opts.assets});
+    eng::FileUtils::getInstance()->setSearchPaths({opts.assets, ORCHARD_GENERATED_ASSETS});
     eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
-    if (opts.headless) {
-        AppDelegate app(eng::Size(640, 1136));
-        app.applicationDidFinishLaunching();
-        for (long i = 0; i != opts.frames && !eng::Director::getInstance()->isEnded(); ++i) {
-            eng::HeadlessRunner::step();
-        }
-        return 0;
-    }
-    eng::log("this build has no window backend; run with --headless");
-    return 1;
+    if (opts.headless) return runHeadless(window.frames);
+    AppDelegate app(eng::Size(float(window.width), float(window.height)));
+    return eng::runWindow(
+        window, [&app] { app.applicationDidFinishLaunching(); }, AppDelegate::exitGame);
 }

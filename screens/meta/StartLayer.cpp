@@ -3,16 +3,28 @@
 
 #include "app/GameGlobals.h"
 #include "app/LevelScene1.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Transition.h"
+
+using namespace eng;
 
 bool StartLayer::init() {
     BaseLayer::init();
     loadSoundSwitches();
-    auto* bg = eng::Sprite::create("img/start/start_bg.jpg");
-    bg->setPosition(g_size_design.width / 2, g_size_design.height / 2);
-    addChild(bg);
+    addChild(LayerColor::create(Color4B(46, 125, 50, 255)));
+    const float midX = g_size_design.width / 2;
+    auto* title = Label::create("Orchard Pop", "", 84);
+    title->setPosition(midX, 760);
+    title->setColor(Color3B(255, 236, 179));
+    addChild(title);
+    auto* hint = Label::create("Tap to play", "", 40);
+    hint->setPosition(midX, 420);
+    hint->runAction(RepeatForever::create(
+        Sequence::create({FadeTo::create(0.8f, 90), FadeTo::create(0.8f, 255)})));
+    addChild(hint);
     setTouchEnabled(true);
     return true;
 }
@@ -21,6 +33,5 @@ void StartLayer::StartFunc() {
     if (started_) return;
     started_ = true;
     playButtonSound();
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(0.5f, LevelScene1::create()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, LevelScene1::create()));
 }
