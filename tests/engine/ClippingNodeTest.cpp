@@ -26,10 +26,10 @@ protected:
 };
 
 TEST_F(ClippingNodeTest, StencilFollowsTheClippingNodeOnAndOffStage) {
-    Node* stencil = Node::create();
+    RefPtr<Node> stencil = Node::create();  // kept to look at once it has been replaced
     int fired = 0;
     stencil->schedule([&](float) { ++fired; }, 0, "tick");
-    ClippingNode* clip = ClippingNode::create(stencil);
+    ClippingNode* clip = ClippingNode::create(stencil.get());
     EXPECT_EQ(stencil->getParent(), nullptr);
     EXPECT_TRUE(clip->getChildren().empty());
 
@@ -38,8 +38,8 @@ TEST_F(ClippingNodeTest, StencilFollowsTheClippingNodeOnAndOffStage) {
     HeadlessRunner::frames(3);
     EXPECT_EQ(fired, 3);
 
-    Node* next = Node::create();
-    clip->setStencil(next);  // the old stencil leaves the stage, the new one enters
+    RefPtr<Node> next = Node::create();
+    clip->setStencil(next.get());  // the old stencil leaves the stage, the new one enters
     EXPECT_FALSE(stencil->isRunning());
     EXPECT_TRUE(next->isRunning());
     HeadlessRunner::frames(2);

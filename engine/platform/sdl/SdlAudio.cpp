@@ -48,6 +48,7 @@ void SdlAudio::end() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
     open_ = false;
 }
 
@@ -84,7 +85,10 @@ void SdlAudio::setBackgroundMusicVolume(float v) {
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The file is closed here: SDL_mixer leaves it open when it cannot read the sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!c) warnOnce(path, "effect");
     chunks_[path] = c;
     return c;

@@ -40,6 +40,8 @@ SdlWindow::~SdlWindow() {
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last part of SDL to go also takes SDL's own state (hints among it).
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Size SdlWindow::pixelSize() const {
