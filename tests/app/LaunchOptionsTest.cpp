@@ -1,0 +1,33 @@
+// Command-line options of the game binary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/LaunchOptions.h"
+
+TEST(LaunchOptionsTest, ReadsFoldersAndRefusesWhatItDoesNotKnow) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string dataDir;
+    } cases[] = {
+        {{"--headless", "--data-dir", "/tmp/d"}, true, "/tmp/d"},
+        {{"--data-dir"}, false, ""},
+        {{"--level", "3"}, false, ""},
+    };
+    for (auto& c : cases) {
+        LaunchOptions opts;
+        std::string error;
+        EXPECT_EQ(parseLaunchOptions(c.args, opts, error), c.ok) << error;
+        if (c.ok) EXPECT_EQ(opts.dataDir, c.dataDir);
+        if (!c.ok) EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(LaunchOptionsTest, DefaultDataDirFollowsXdg) {
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(defaultDataDir(), "/srv/data/orchardpop/");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(defaultDataDir(), "/home/p/.local/share/orchardpop/");
+}
