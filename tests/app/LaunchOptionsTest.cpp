@@ -19,8 +19,8 @@ TEST(LaunchOptionsTest, ReadsFoldersAndRefusesWhatItDoesNotKnow) {
         LaunchOptions opts;
         std::string error;
         EXPECT_EQ(parseLaunchOptions(c.args, opts, error), c.ok) << error;
-        if (c.ok) EXPECT_EQ(opts.dataDir, c.dataDir);
-        if (!c.ok) EXPECT_FALSE(error.empty());
+        EXPECT_EQ(opts.dataDir, c.ok ? c.dataDir : opts.dataDir);
+        EXPECT_EQ(error.empty(), c.ok);
     }
 }
 
