@@ -19,8 +19,10 @@ TEST(LaunchOptionsTest, ReadsFoldersAndRefusesWhatItDoesNotKnow) {
         LaunchOptions opts;
         std::string error;
         EXPECT_EQ(parseLaunchOptions(c.args, opts, error), c.ok) << error;
-        EXPECT_EQ(opts.dataDir, c.ok ? c.dataDir : opts.dataDir);
         EXPECT_EQ(error.empty(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(opts.dataDir, c.dataDir);
+        }
     }
 }
 
