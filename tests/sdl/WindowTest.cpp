@@ -153,6 +153,9 @@ TEST_F(WindowTest, RunWritesTheLastFrameAndStopsAfterItsFrames) {
     EXPECT_EQ(h, 720);
     EXPECT_EQ(centre.g, 255);
     EXPECT_EQ(centre.r, 0);
+    // 405 x 720 is 640 x 1136 give or take a pixel: no black lines along the edges.
+    EXPECT_EQ(pixelOf(o.screenshot, 0, 0, w, h).g, 255);
+    EXPECT_EQ(pixelOf(o.screenshot, 404, 719, w, h).g, 255);
 }
 
 TEST_F(WindowTest, ScriptedRunPlaysItsInputTakesItsShotsAndEnds) {

@@ -10,7 +10,13 @@ DesignViewport DesignViewport::fit(const Size& pixels, const Size& design) {
     v.design = design;
     v.pixels = pixels;
     if (design.width <= 0 || design.height <= 0) return v;
-    v.scale = std::min(pixels.width / design.width, pixels.height / design.height);
+    float sx = pixels.width / design.width, sy = pixels.height / design.height;
+    v.scale = std::min(sx, sy);
+    // Bars thinner than a pixel or so (405 x 720 against 640 x 1136) would only draw black
+    // lines: then the design space fills the window, losing under a pixel at its edges.
+    float overflow = std::max(design.width * std::max(sx, sy) - pixels.width,
+                              design.height * std::max(sx, sy) - pixels.height);
+    if (overflow <= kMaxCrop) v.scale = std::max(sx, sy);
     v.origin = Vec2((pixels.width - design.width * v.scale) / 2,
                     (pixels.height - design.height * v.scale) / 2);
     return v;

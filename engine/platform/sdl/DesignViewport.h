@@ -7,6 +7,9 @@
 namespace eng {
 
 struct DesignViewport {
+    // Pixels the design space may overflow the window by rather than leave thin bars.
+    static constexpr float kMaxCrop = 1.5f;
+
     Size design, pixels;  // the design space and the drawable area in pixels
     float scale = 1;      // pixels per design point
     Vec2 origin;          // pixel position (top-left origin) of the design space's top-left corner
