@@ -55,6 +55,7 @@ PixelRect pixelBounds(const SDL_Vertex* v, int count) {
     int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
     return {ix0, iy0, int(std::ceil(x1)) - ix0, int(std::ceil(y1)) - iy0};
 }
+
 // A textured quad that is a turned, scaled (or mirrored) rectangle of the texture, drawn as a
 // copy of that rectangle, which SDL does much faster than filling triangles. False when the
 // quad is skewed or shows the texture turned against its edges.
