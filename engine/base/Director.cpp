@@ -93,6 +93,7 @@ void Director::reset() {
         running_ = nullptr;
     }
     touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->setDispatchEvents(true);
     keyDispatcher_->removeAllDelegates();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

@@ -24,6 +24,7 @@ void TouchDispatcher::addTargetedDelegate(Node* delegate, int priority, bool swa
 }
 
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {
+    if (!dispatchEvents_) return;
     auto& t = touches_[id];
     t = std::make_unique<Touch>(id, location);
     dispatch(Phase::Began, *t);

@@ -23,6 +23,10 @@ public:
     void removeAllDelegates() { delegates_.removeAll(); }
     bool hasDelegate(const Node* delegate) const { return delegates_.has(delegate); }
 
+    // While off (a scene transition runs), touches are dropped; touches already begun still end.
+    void setDispatchEvents(bool on) { dispatchEvents_ = on; }
+    bool isDispatchEvents() const { return dispatchEvents_; }
+
     // Entry points of the backends, with the location already in design points.
     void touchBegan(int id, const Vec2& location);
     void touchMoved(int id, const Vec2& location);
@@ -42,6 +46,7 @@ private:
 
     DelegateList<Handler> delegates_;
     std::map<int, std::unique_ptr<Touch>> touches_;
+    bool dispatchEvents_ = true;
 };
 
 }  // namespace eng

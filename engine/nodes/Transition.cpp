@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -21,6 +22,8 @@ float TransitionScene::getProgress() const {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    // No touch reaches either scene while they change places.
+    Director::getInstance()->getTouchDispatcher()->setDispatchEvents(false);
     if (out_) out_->onExitTransitionDidStart();
     in_->onEnter();
     schedule([this](float dt) { tick(dt); }, 0, "transition");
@@ -36,6 +39,7 @@ void TransitionScene::tick(float dt) {
 
 void TransitionScene::onExit() {
     Scene::onExit();
+    Director::getInstance()->getTouchDispatcher()->setDispatchEvents(true);
     if (out_) out_->onExit();
     in_->onEnterTransitionDidFinish();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Transition.h"
 #include "engine/platform/headless/HeadlessRunner.h"
@@ -47,6 +48,23 @@ TEST_F(SceneFlowTest, FadeEntersTheNewSceneAtOnceAndEndsTheOldAfterItsDuration) 
     HeadlessRunner::step();  // 30 frames of 1/60 s after the transition began
     EXPECT_EQ(director()->getRunningScene(), b);
     EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter b", "exit a"}));
+}
+
+TEST_F(SceneFlowTest, NoTouchReachesTheScenesDuringATransition) {
+    struct Tappable : Node {
+        bool onTouchBegan(Touch*, Event*) override { return ++began, true; }
+        int began = 0;
+    };
+    RefPtr<Tappable> t = createNode<Tappable>();
+    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(t.get(), 0, true);
+    director()->runWithScene(Tracked::create(&log, "a"));
+    director()->replaceScene(TransitionFade::create(0.5f, Tracked::create(&log, "b")));
+    HeadlessRunner::step();
+    HeadlessRunner::tap({1, 1});
+    EXPECT_EQ(t->began, 0);
+    HeadlessRunner::seconds(0.5);
+    HeadlessRunner::tap({1, 1});
+    EXPECT_EQ(t->began, 1);
 }
 
 TEST_F(SceneFlowTest, PlainReplaceAndStoppedLoop) {
