@@ -3,20 +3,25 @@
 
 #include <cmath>
 
+#include "app/GameGlobals.h"
 #include "board/FruitNode.h"
 #include "board/GameObject.h"
+#include "engine/base/PropertyList.h"
+#include "store/GameDao.h"
 
 GameLayer* GameLayer::m_pInstance = nullptr;
 
 GameLayer::GameLayer() {
     m_pInstance = this;
+    g_string = eng::PropertyList::loadTextDictionary("GameString.xml");
+    seedFromClock(false);
+    GameDao::levelScene = false;
 }
 
 GameLayer::~GameLayer() {
+    clearObject();
+    GameDao::levelScene = true;
     if (m_pInstance == this) m_pInstance = nullptr;
-    if (animationLayer_ && BaseSprite::p_node_animation_ == animationLayer_) {
-        BaseSprite::p_node_animation_ = nullptr;
-    }
 }
 
 void GameLayer::initBoardLayers() {
@@ -39,6 +44,13 @@ void GameLayer::initBoardLayers() {
     int z = 1;
     for (eng::Node* layer : order) addChild(layer, z++);
     BaseSprite::p_node_animation_ = animationLayer_;
+}
+
+void GameLayer::forgetBoardLayers() {
+    if (BaseSprite::p_node_animation_ == animationLayer_) BaseSprite::p_node_animation_ = nullptr;
+    layers_ = BoardLayers();
+    tileClip_ = pieceClip_ = coverClip_ = nullptr;
+    animationLayer_ = nullptr;
 }
 
 eng::Vec2 GameLayer::cellCenter(int rows, int cols, int row, int col) {

@@ -2,13 +2,23 @@
 // phases of a turn share (set-up, input, elimination, gravity, turn cycle, props, level end).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "app/BaseLayer.h"
 #include "board/BoardLayers.h"
+#include "board/HudWidgets.h"
+#include "engine/base/Ref.h"
+#include "engine/nodes/Sprite.h"
 #include "level/ChengyuInfo.h"
 
 class FruitNode;
 class GameObject;
 class GuideLayer;
+class ShoujiSprite;
+namespace eng {
+class FiniteTimeAction;
+}
 
 class GameLayer : public BaseLayer {
 public:
@@ -19,6 +29,8 @@ public:
 
     // The one board controller, set by its constructor.
     static GameLayer* m_pInstance;
+    // The head-up display; every lookup is null when its layout could not be loaded.
+    HudWidgets hud;
 
     GameLayer();
     ~GameLayer() override;
@@ -26,6 +38,8 @@ public:
     // Creates the nine board layers once, bottom first, and names the animation layer for
     // board-wide flights.
     void initBoardLayers();
+    // The layers went with the layer's children; the next initBoardLayers makes them anew.
+    void forgetBoardLayers();
     const BoardLayers& getLayers() const { return layers_; }
     FruitNode* getTileClip() const { return tileClip_; }
     FruitNode* getPieceClip() const { return pieceClip_; }
@@ -85,6 +99,116 @@ public:
     GameObject* elimQueue[kElimQueueSize] = {};
     int elimCount = 0;
 
+    // Level set-up. Construction registers the board and seeds the game's randomness; `init`
+    // reads the chosen level, builds the head-up display and the layers, and calls `Reset`,
+    // which (re)starts the attempt at `curLevel`: first start, every retry, the next level.
+    static constexpr int kMaxLevel = 301;  // the highest playable level number
+    static constexpr int kHintSprites = 5;
+    static GameLayer* create();
+    bool init() override;
+    void onExit() override;
+    void Reset();
+    // Removes the cells with their backs and tiles, the fillers, exits and hint highlights.
+    void clearDisk();
+    // `clearDisk`, then every child of the layer.
+    void clearObject();
+    void InitLevel();
+    // Pre-rolled colours that hold no line of three; the walnut of a walnut level.
+    void InitFruit();
+    void InitHetao();
+    // The refill's colour restriction from the failures at this level, and a new permutation.
+    void initEasyData();
+    void doRandomColorArr();
+    static int easyLevelFor(int lostTimes, int level);
+    void setLevel(int n);
+    void InitBushuOrTime();
+    void showMainUI();
+    void hideMainUI(bool instant);
+    // Start / stop the per-frame update and the time tick, each at most once.
+    void OpenTimer();
+    void CancelTimer();
+    bool isTimerOn() const { return timerOn_; }
+    // The opening sequence has ended; touches are refused until then.
+    bool initFinish() const { return initFinish_; }
+    // A runner fixes the seed so that an attempt replays exactly; -1 goes back to the clock.
+    static void setFixedSeed(long seed) { s_fixed_seed_ = seed; }
+    // Where goal slot i stands (and its icons land) on a level with `count` goals.
+    static eng::Vec2 goalSlotPoint(int count, int i);
+    // The goal icons of the opening flight, indices 0 to 3.
+    ShoujiSprite* getGoalIcon(int i) const { return i >= 0 && i < 4 ? goalIcons_[i] : nullptr; }
+    eng::Sprite* getHintSprite(int k) const { return hintSprites_[k].get(); }
+
+    // Input: touches begin and end on the board (a moving finger is not followed).
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    bool canTouch(int row, int col) const;
+    bool canTouchBegan() const;
+    void setSelect(int row, int col);
+    void moveCheck(int row, int col);
+    bool DoAdjacentSwap(int row, int col);
+    // Match detection and the hint.
+    bool CanXiaoChu(int r1, int c1, int r2, int c2) const;
+    static bool ExistXiaoChu(const ChengyuInfo::Grid& grid);
+    bool CheckCanXiaochu(bool mark);
+    void ShowCanXiaochu(float dt);
+    void CreateCanXiaochuEffect(float dt);
+    void showCanXiaochuEffect(const eng::Vec2& point, eng::Sprite* sprite);
+    void CloseCanXiaochuEffect(float dt);
+    void CreateMouseRouteTishi(float dt);
+
+    // The per-frame update and the time tick; the level check is `StepFinish`.
+    void update(float dt) override;
+    void upTime(float dt);
+
+    // Hand-over from a swap to elimination, and from the hint to the reshuffle.
+    virtual void doEliminateOperate();
+    virtual void eliminateObject(int row, int col, int newEffect, int kind);
+    virtual void doStarPlusStar();
+    virtual void doStarPlusFruit();
+    virtual void doStarPlusSpecial();
+    virtual void doRandomPaixu();
+    // Steps of goals, props, attempt log and tutorial, in their smallest form until built.
+    virtual void InitShouji();
+    virtual void updateGameResult();
+    virtual void StepFinish();
+    virtual void FlushToolBar();
+    virtual void selectButton(int prop, bool on);
+    virtual void doItemFromStartBuy();
+    virtual void DoHammer(int row, int col);
+    virtual void DoMagicbar(int direction);
+    virtual void DoSuperMagicbar(int row, int col);
+    virtual void DoSwap(int row, int col);
+    virtual void InitLog();
+    virtual bool popGuideUI(int level);
+
+    // Copies of the level record, made by `Reset`; the record itself is kept for the attempt
+    // log as the snapshot of the initial counts.
+    const ChengyuInfo* levelInfo = nullptr;
+    ChengyuInfo::Grid mapGrid = {}, pieceGrid = {}, colorGrid = {}, effectGrid = {}, markGrid = {},
+                      weilanGrid = {}, transGrid = {}, rescueGrid = {};
+    int hetaoJiepan[kSize] = {};
+    int hetaoNum = 0, presetHetaoNum = 0, boxNum = 0, maoqiuNum = 0, duyeNum = 0, pigNum = 0,
+        bearNum = 0, jamNum = 0, mouseNum = 0, moguNum = 0, monsterNum = 0, snakeNum = 0,
+        ferretNum = 0, catNum = 0, whaleNum = 0, elephantNum = 0, peachNum = 0, lineXiaochuNum = 0;
+    ChengyuInfo::Grid preColor = {};  // pre-rolled colours 1 to 5 where the colour layer is 0
+    int random_color_arr_[5] = {1, 2, 3, 4, 5};
+    int easyLevel = 0, easyCounter = 0;
+    bool levelHasFence = false;
+    int curLevel = 1, maxReached = 1;
+    // Goals, stars and result of the attempt.
+    int goalLeft[ChengyuInfo::kMaxShouji] = {};
+    int stars = 0;
+    bool starReached[3] = {};
+    int failCounter = 0;
+    bool resultShown = false, meteorRunning = false, bonusReady = false;
+    bool mouseMoving = false, jamBusy = false;
+    enum LevelResult { kResultNone, kResultWon, kResultLost };
+    int levelResult = kResultNone;
+    int movesShown = -1, scoreShown = -1;
+    // Star-swap memory: the cell that held the non-star piece (it now holds the star).
+    GameObject* starSwapCell = nullptr;
+    int starSwapColor = 0, starSwapEffect = 0;
+
 private:
     BoardLayers layers_;
     FruitNode* tileClip_ = nullptr;
@@ -93,4 +217,48 @@ private:
     eng::Node* animationLayer_ = nullptr;
     eng::Size hitRadius_;
     bool escaped_ = false, snakeBited_ = false;
+
+    // Set-up and input state.
+    void initControl();
+    void clearAttemptState();
+    void resetHudLooks();
+    void placeGoalSlots(int count);
+    void copyLevel(const ChengyuInfo& info);
+    void placeBackground();
+    void removeBackground();
+    void fillCell(GameObject* cell);
+    void placeFruit(GameObject* cell, int colour, int kind);
+    void mirrorFences();
+    void placeWalnutExits();
+    void slideBoardIn();
+    void playOpening();
+    void openGoalBanner();
+    void flyGoalIcons();
+    void goalIconArrived(int i);
+    void openingFinished();
+    void touchCell(int row, int col);
+    void swipe(const eng::Vec2& from, const eng::Vec2& to);
+    bool acceptsTouch(bool withSignals) const;
+    void bumpFence(GameObject* a, GameObject* b);
+    void swapBack(GameObject* a, GameObject* b);
+    void acceptSwap(GameObject* a, GameObject* b);
+    using FollowUp = void (GameLayer::*)();
+    FollowUp followUpOf(GameObject* a, GameObject* b);
+    void swapSpecials(GameObject* a, GameObject* b);
+    static eng::FiniteTimeAction* moveThen(const eng::Vec2& to, std::function<void()> then);
+    static void seedFromClock(bool millis);
+    bool findLineMove(bool mark) const;
+    bool findSpecialMove(bool mark) const;
+
+    static long s_fixed_seed_;
+    bool initFinish_ = false;
+    bool timerOn_ = false;
+    eng::Vec2 touchBegan_, touchEnded_;
+    eng::RefPtr<eng::Sprite> hintSprites_[kHintSprites];
+    eng::RefPtr<eng::Sprite> backDark_[kSize][kSize], backTile_[kSize][kSize];
+    std::vector<eng::RefPtr<eng::Sprite>> fillers_;
+    eng::RefPtr<eng::Sprite> walnutExits_[kSize];
+    ShoujiSprite* goalIcons_[ChengyuInfo::kMaxShouji] = {};
+    eng::Sprite* starAnimation_ = nullptr;
+    eng::Node* openingNode_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "store/TUserDefault.h"
 
 std::atomic<bool> GameDao::backGround{false};
+std::atomic<bool> GameDao::levelScene{true};
 
 GameDao* GameDao::GetInstance() {
     static GameDao* instance = new GameDao();
@@ -19,6 +20,14 @@ void GameDao::emptyLocaldata() {
 void GameDao::emptyDBdata() {
     eng::log("Empty DB");
     TUserDefault::GetInstance()->setStarString("");
+}
+
+int GameDao::getLostTime(int) const {
+    return 0;
+}
+
+int GameDao::getJustStar(int level) const {
+    return TUserDefault::GetInstance()->getStar(level);
 }
 
 // The outbox tables and their thread are not built yet: nothing to queue into.

@@ -1,0 +1,197 @@
+// Board controller set-up: creation, the start of every attempt, and taking the board apart.
+#include <algorithm>
+#include <chrono>
+
+#include "app/GameGlobals.h"
+#include "app/GameRandom.h"
+#include "board/BoardSignals.h"
+#include "board/FruitNode.h"
+#include "board/GameLayer.h"
+#include "board/GameObject.h"
+#include "board/SheetAnimation.h"
+#include "board/ShoujiSprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "level/LevelManager.h"
+#include "store/TUserDefault.h"
+
+namespace {
+constexpr int kKeyLevel = 8;        // "level": the highest level reached
+constexpr int kKeySelectLevel = 9;  // "selectLevel": the level chosen on the map
+constexpr int kHudZ = 20;           // the head-up display lies over the nine board layers
+
+const SheetAnimation kWuguiStar = {"wugui_star_eff", "img/eff/wugui_star.png", 50, 5, 5, 0.3f};
+}  // namespace
+
+long GameLayer::s_fixed_seed_ = -1;
+
+void GameLayer::seedFromClock(bool millis) {
+    if (s_fixed_seed_ >= 0) {
+        // A fixed seed is drawn from once, when the board is made, so that an attempt and its
+        // retries replay exactly.
+        if (!millis) GameRandom::seed(s_fixed_seed_);
+        return;
+    }
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    GameRandom::seed(millis ? ms : ms / 1000);
+}
+
+GameLayer* GameLayer::create() {
+    return eng::createNode<GameLayer>();
+}
+
+bool GameLayer::init() {
+    if (!BaseLayer::init()) return false;
+    TUserDefault* prefs = TUserDefault::GetInstance();
+    maxReached = prefs->getIntegerForKey(kKeyLevel);
+    curLevel = std::clamp(int(prefs->getIntegerForKey(kKeySelectLevel)), 1, kMaxLevel);
+    if (g_levelmanager_) g_levelmanager_->GetLevel(curLevel);
+    setKeypadEnabled(true);
+    initControl();
+    Reset();
+    return true;
+}
+
+void GameLayer::initControl() {
+    initBoardLayers();
+    hud.load(this, kHudZ);
+    // Registered before the display's touch group enters the stage, so that the group hears a
+    // touch first and the board gets every touch that misses the buttons.
+    setTouchEnabled(true);
+    for (ShoujiSprite*& icon : goalIcons_) {
+        icon = ShoujiSprite::create();
+        icon->setVisible(false);
+        getLayers().effect->addChild(icon);
+    }
+    starAnimation_ = kWuguiStar.sprite();
+    starAnimation_->setScale(0.8f);
+    starAnimation_->setPosition(eng::Vec2(184, 1100));
+    starAnimation_->runAction(kWuguiStar.forever());
+    getLayers().effect->addChild(starAnimation_);
+    openingNode_ = eng::Node::create();
+    addChild(openingNode_, 0);
+}
+
+void GameLayer::onExit() {
+    BaseLayer::onExit();
+    setKeypadEnabled(false);
+    clearObject();
+}
+
+void GameLayer::Reset() {
+    clearDisk();
+    for (FruitNode* clip : {getTileClip(), getPieceClip(), getCoverClip()}) {
+        if (clip) clip->clearBg();
+    }
+    eng::AudioEngine::getInstance()->stopAllEffects();
+    if (music_enable_) {
+        eng::AudioEngine::getInstance()->playBackgroundMusic("music/layer/gamebg.mp3", true);
+    }
+    clearAttemptState();
+    resetHudLooks();
+    levelInfo = g_levelmanager_ ? g_levelmanager_->GetLevel(curLevel) : nullptr;
+    if (!levelInfo) {
+        eng::log("no level record for level %d", curLevel);
+        return;
+    }
+    copyLevel(*levelInfo);
+    initEasyData();
+    initGeometry(levelInfo->rows, levelInfo->cols, mapGrid);
+    FlushToolBar();
+    InitShouji();
+    InitBushuOrTime();
+    for (int prop = 0; prop < 7; ++prop) selectButton(prop, false);
+    updateGameResult();
+    setLevel(curLevel);
+    InitLog();
+    showMainUI();
+    InitLevel();
+    slideBoardIn();
+}
+
+void GameLayer::clearAttemptState() {
+    CancelTimer();
+    unschedule("ShowCanXiaochu");
+    if (openingNode_) openingNode_->stopAllActions();
+    guideLayer = nullptr;
+    playActive = false;
+    resultShown = meteorRunning = bonusReady = false;
+    failCounter = hintCounter = score = 0;
+    hammerMode = magicMode = superMagicMode = swapMode = false;
+    busyCount = 0;
+    setEscaped(false);
+    setSnakeBited(false);
+    levelOver = false;
+    levelResult = kResultNone;
+    std::fill(std::begin(starReached), std::end(starReached), false);
+    stars = 0;
+    initFinish_ = playerMoved = transDone = false;
+    mouseMoving = jamBusy = false;
+    hintAllowed = false;
+    clearBoardSignals();
+    g_mark_duye_kill_count_ = 0;
+    starSwapCell = nullptr;
+    starSwapColor = starSwapEffect = 0;
+    movesShown = scoreShown = -1;
+    // Input stays blocked until the opening sequence ends.
+    rearranging = true;
+    selRow = selCol = swapRow = swapCol = -1;
+    hasSelection = false;
+    fallSpeed = kFallSpeed;
+    comboCount = 0;
+}
+
+void GameLayer::copyLevel(const ChengyuInfo& info) {
+    auto copy = [](const ChengyuInfo::Grid& from, ChengyuInfo::Grid& to) {
+        std::copy(&from[0][0], &from[0][0] + kSize * kSize, &to[0][0]);
+    };
+    copy(info.mapGrid, mapGrid);
+    copy(info.pieceGrid, pieceGrid);
+    copy(info.colorGrid, colorGrid);
+    copy(info.effectGrid, effectGrid);
+    copy(info.markGrid, markGrid);
+    copy(info.weilanGrid, weilanGrid);
+    copy(info.transGrid, transGrid);
+    copy(info.rescueGrid, rescueGrid);
+    std::copy(std::begin(info.hetaoJiepan), std::end(info.hetaoJiepan), hetaoJiepan);
+    hetaoNum = info.hetaoNum, presetHetaoNum = info.presetHetaoNum, boxNum = info.boxNum;
+    maoqiuNum = info.maoqiuNum, duyeNum = info.duyeNum, pigNum = info.pigNum;
+    bearNum = info.bearNum, jamNum = info.jamNum, mouseNum = info.mouseNum;
+    moguNum = info.moguNum, monsterNum = info.monsterNum, snakeNum = info.snakeNum;
+    ferretNum = info.ferretNum, catNum = info.catNum, whaleNum = info.whaleNum;
+    elephantNum = info.elephantNum, peachNum = info.peachNum;
+    lineXiaochuNum = info.lineXiaochuNum;
+    movesLeft = info.moves, timeLeft = info.time, blocksLeft = info.blockNum;
+}
+
+void GameLayer::clearDisk() {
+    for (auto& sprite : hintSprites_) {
+        if (sprite) sprite->removeFromParent();
+        sprite = nullptr;
+    }
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (GameObject* cell = cells[r][c]) {
+                cell->clearObject();
+                cell->removeFromParent();
+            }
+            cells[r][c] = nullptr;
+        }
+    }
+    removeBackground();
+    std::fill(std::begin(elimQueue), std::end(elimQueue), nullptr);
+    elimCount = 0;
+    starSwapCell = nullptr;
+}
+
+void GameLayer::clearObject() {
+    clearDisk();
+    removeAllChildren();
+    forgetBoardLayers();
+    hud.clear();
+    std::fill(std::begin(goalIcons_), std::end(goalIcons_), nullptr);
+    starAnimation_ = nullptr;
+    openingNode_ = nullptr;
+}

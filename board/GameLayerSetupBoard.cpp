@@ -1,0 +1,133 @@
+// Board set-up: the cells of a level with their tiles, fences, pieces, covers, conveyors and
+// animals, the fence mirrors and the walnut exits.
+#include "board/FruitNode.h"
+#include "board/GameLayer.h"
+#include "board/GameObject.h"
+#include "level/LevelCodes.h"
+#include "level/MarkSprite.h"
+
+namespace {
+
+bool isTileKind(int code) {
+    return (code >= kMapBlock1 && code <= kMapMouseEnd) || code == kMapSnakeRoute;
+}
+
+bool isFencePiece(int code) {
+    return code >= kWeilanTop && code <= kWeilanRight + kWeilanKind2Offset;
+}
+
+// Covers under which a fruit lies.
+bool holdsFruit(int mark) {
+    return mark == kMarkWeb1 || mark == kMarkWeb2 || MarkSprite::isCloudKind(mark);
+}
+
+}  // namespace
+
+void GameLayer::InitLevel() {
+    removeBackground();
+    placeBackground();
+    GameObject::clearPresenceFlags();
+    InitFruit();
+    InitHetao();
+    levelHasFence = false;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (mapGrid[r][c] != 0) makeCell(r, c);
+        }
+    }
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (cells[r][c]) fillCell(cells[r][c]);
+        }
+    }
+    // Corner conveyors take their direction from the straight pieces, so they come second.
+    for (bool corners : {false, true}) {
+        for (int r = 0; r < kSize; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                int code = transGrid[r][c];
+                if (cells[r][c] && code != 0 && (code == kTransAutoCorner) == corners) {
+                    cells[r][c]->AddTrans(code);
+                }
+            }
+        }
+    }
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (cells[r][c] && rescueGrid[r][c] != 0) cells[r][c]->AddRescue(rescueGrid[r][c]);
+        }
+    }
+    if (levelHasFence) mirrorFences();
+    placeWalnutExits();
+}
+
+void GameLayer::fillCell(GameObject* cell) {
+    int r = cell->getRow(), c = cell->getCol();
+    int colour = colorGrid[r][c] != 0 ? colorGrid[r][c] : preColor[r][c];
+    if (isTileKind(mapGrid[r][c])) cell->AddMap(mapGrid[r][c]);
+    if (isFencePiece(weilanGrid[r][c])) {
+        levelHasFence = true;
+        cell->setWeilan(weilanGrid[r][c]);
+    }
+    int mark = markGrid[r][c], piece = pieceGrid[r][c];
+    if (mark == kMarkNone) {
+        // Without preset walnuts, colour 6 of the colour layer stands for the walnut.
+        if (presetHetaoNum == 0 && colour == kColorApple) {
+            cell->AddFruit(colour, kPieceWalnut);
+            return;
+        }
+        switch (piece) {
+            case kPieceFruit:
+            case kPieceDiscolour:
+            case kPieceStoneA:
+            case kPieceStoneB:
+            case kPieceMogu:
+            case kPieceMonster:
+                placeFruit(cell, colour, piece);
+                break;
+            case kPieceWalnut:
+                placeFruit(cell, colour, presetHetaoNum == 0 ? kPieceFruit : kPieceWalnut);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    cell->AddMark3(mark);
+    if (holdsFruit(mark) && (piece == kPieceFruit || piece == kPieceDiscolour)) {
+        placeFruit(cell, colour, piece);
+    }
+}
+
+void GameLayer::placeFruit(GameObject* cell, int colour, int kind) {
+    cell->AddFruit(colour, kind);
+    cell->setEffectState(effectGrid[cell->getRow()][cell->getCol()], false);
+}
+
+// A fence stands between two cells: the neighbour across the fenced side gets the opposite
+// side of the same kind.
+void GameLayer::mirrorFences() {
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            int code = weilanGrid[r][c];
+            if (!cells[r][c] || !isFencePiece(code)) continue;
+            int kindOffset = code > kWeilanRight ? kWeilanKind2Offset : 0;
+            int side = code - kindOffset;
+            static const int opposite[] = {0, kWeilanBottom, kWeilanTop, kWeilanRight, kWeilanLeft};
+            static const int dr[] = {0, -1, 1, 0, 0}, dc[] = {0, 0, 0, -1, 1};
+            if (GameObject* other = getObject(r + dr[side], c + dc[side])) {
+                other->setWeilanOnlyType(opposite[side] + kindOffset);
+            }
+        }
+    }
+}
+
+void GameLayer::placeWalnutExits() {
+    for (int c = 0; c < kSize; ++c) {
+        if (hetaoJiepan[c] <= 0) continue;
+        walnutExits_[c] = eng::Sprite::create("img/zelka/hetaojiepan.png");
+        walnutExits_[c]->setPosition(walnutExitPos[c]);
+        getLayers().tile->addChild(walnutExits_[c].get());
+        getTileClip()->pokeHoleAtPoint(eng::Sprite::create("img/zelka/hetaojiepan.png"),
+                                       walnutExitPos[c]);
+    }
+}
