@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
     if (opts.headless) return runHeadless(window.frames);
     AppDelegate app(eng::Size(float(window.width), float(window.height)));
-    return eng::runWindow(
-        window, [&app] { app.applicationDidFinishLaunching(); }, AppDelegate::exitGame);
+    eng::WindowHooks hooks;
+    hooks.launch = [&app] { app.applicationDidFinishLaunching(); };
+    hooks.close = AppDelegate::exitGame;
+    hooks.background = [&app] { app.applicationDidEnterBackground(); };
+    hooks.foreground = [&app] { app.applicationWillEnterForeground(); };
+    return eng::runWindow(window, hooks);
 }

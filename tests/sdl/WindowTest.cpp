@@ -82,6 +82,11 @@ protected:
         scene->addChild(recorder);
         Director::getInstance()->runWithScene(scene);
     }
+    WindowHooks launchHooks() {
+        WindowHooks hooks;
+        hooks.launch = [this] { launch(); };
+        return hooks;
+    }
     Recorder* recorder = nullptr;
 };
 
@@ -143,9 +148,7 @@ TEST_F(WindowTest, RunWritesTheLastFrameAndStopsAfterItsFrames) {
     WindowOptions o;
     o.frames = 3;
     o.screenshot = dataDir() + "last.png";
-    EXPECT_EQ(runWindow(
-                  o, [&] { launch(); }, nullptr),
-              0);
+    EXPECT_EQ(runWindow(o, launchHooks()), 0);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 3u);
     int w = 0, h = 0;
     Rgba centre = pixelOf(o.screenshot, 202, 360, w, h);
@@ -163,9 +166,7 @@ TEST_F(WindowTest, ScriptedRunPlaysItsInputTakesItsShotsAndEnds) {
     std::ofstream(script) << "touch 320 568\nshot " << dataDir() << "tapped.png\nwait 0.1\n";
     WindowOptions o;
     o.script = script;
-    EXPECT_EQ(runWindow(
-                  o, [&] { launch(); }, nullptr),
-              0);
+    EXPECT_EQ(runWindow(o, launchHooks()), 0);
     // The touch holds one frame, the shot takes one, the wait six.
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 8u);
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"began 320.0,568.0", "ended 320.0,568.0"}));
@@ -173,7 +174,7 @@ TEST_F(WindowTest, ScriptedRunPlaysItsInputTakesItsShotsAndEnds) {
     EXPECT_EQ(pixelOf(dataDir() + "tapped.png", 100, 100, w, h).g, 255);
 
     std::ofstream(script) << "jump\n";
-    EXPECT_EQ(runWindow(o, nullptr, nullptr), 2);
+    EXPECT_EQ(runWindow(o, {}), 2);
     EXPECT_TRUE(logged("line 1: unknown command 'jump'"));
 }
 
@@ -181,17 +182,18 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheGameThroughItsCallback) {
     WindowOptions o;
     o.frames = 100;
     int closed = 0;
-    auto onLaunch = [&] {
+    WindowHooks hooks;
+    hooks.launch = [&] {
         launch();
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     };
-    auto onClose = [&] {
+    hooks.close = [&] {
         ++closed;
         Director::getInstance()->end();
     };
-    EXPECT_EQ(runWindow(o, onLaunch, onClose), 0);
+    EXPECT_EQ(runWindow(o, hooks), 0);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 0u);
 }

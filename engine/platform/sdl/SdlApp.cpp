@@ -61,11 +61,11 @@ bool applyOption(const std::string& name, const std::string& value, WindowOption
 class FrameLoop {
 public:
     FrameLoop(SdlWindow& window, const WindowOptions& options, ScriptPlayer* script,
-              const std::function<void()>& onClose)
+              const WindowHooks& hooks)
         : window_(window),
           options_(options),
           script_(script),
-          onClose_(onClose),
+          hooks_(hooks),
           clock_(Director::getInstance()->getAnimationInterval()) {}
 
     void run() {
@@ -98,13 +98,24 @@ private:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
-                onClose_ ? onClose_() : d->end();
-            } else if (e.type == SDL_WINDOWEVENT &&
-                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                d->setFrameSize(window_.pixelSize());
+                hooks_.close ? hooks_.close() : d->end();
+            } else if (e.type == SDL_WINDOWEVENT) {
+                windowEvent(e.window.event);
             } else {
                 input_.handle(e, window_.renderer().viewport(), window_.windowSize());
             }
+        }
+    }
+
+    void windowEvent(Uint8 event) {
+        if (event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Director::getInstance()->setFrameSize(window_.pixelSize());
+        } else if (event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+            minimised_ = true;
+            if (hooks_.background) hooks_.background();
+        } else if (event == SDL_WINDOWEVENT_RESTORED && minimised_) {
+            minimised_ = false;
+            if (hooks_.foreground) hooks_.foreground();
         }
     }
 
@@ -122,10 +133,11 @@ private:
     SdlWindow& window_;
     const WindowOptions& options_;
     ScriptPlayer* script_;
-    const std::function<void()>& onClose_;
+    const WindowHooks& hooks_;
     FrameClock clock_;
     SdlInput input_;
     long frames_ = 0;
+    bool minimised_ = false;
 };
 }  // namespace
 
@@ -156,15 +168,14 @@ bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::st
     return true;
 }
 
-int runWindow(const WindowOptions& options, const std::function<void()>& onLaunch,
-              const std::function<void()>& onClose) {
+int runWindow(const WindowOptions& options, const WindowHooks& hooks) {
     SdlWindow window(options.width, options.height, "Orchard Pop");
     if (!window.isOpen()) return 1;
     Director* d = Director::getInstance();
     d->setFrameSize(window.pixelSize());
     d->setRenderer(&window.renderer());
     AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudio>());
-    if (onLaunch) onLaunch();
+    if (hooks.launch) hooks.launch();
 
     int rc = 0;
     InputScript script;
@@ -178,7 +189,7 @@ int runWindow(const WindowOptions& options, const std::function<void()>& onLaunc
             rc = 2;
         }
     }
-    if (rc == 0) FrameLoop(window, options, player.get(), onClose).run();
+    if (rc == 0) FrameLoop(window, options, player.get(), hooks).run();
     if (rc == 0 && !options.screenshot.empty() && window.renderer().saveFrame(options.screenshot)) {
         log("wrote %s", options.screenshot.c_str());
     }

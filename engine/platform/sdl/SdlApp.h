@@ -18,12 +18,18 @@ struct WindowOptions {
 // --script FILE (also written --name=value). False with a message on a bad value.
 bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::string& error);
 
-// Opens the window, gives the director its frame size, renderer and sound, calls `onLaunch`
-// (which runs the first scene) and steps the director by its animation interval until the
-// game ends, the frames are done or, without --frames, the script has played. Closing the
-// window calls `onClose` (the director just ends when there is none). Writes the screenshot
-// at exit. Returns 0, or 1 when no window could be opened and 2 for an unreadable script.
-int runWindow(const WindowOptions& options, const std::function<void()>& onLaunch,
-              const std::function<void()>& onClose);
+// What the game does at the moments of the window's life; any of them may be empty.
+struct WindowHooks {
+    std::function<void()> launch;      // the window is open: run the first scene
+    std::function<void()> close;       // the window was closed (the director just ends if empty)
+    std::function<void()> background;  // the window was minimised
+    std::function<void()> foreground;  // the window was restored
+};
+
+// Opens the window, gives the director its frame size, renderer and sound, calls the launch
+// hook and steps the director by its animation interval until the game ends, the frames are
+// done or, without --frames, the script has played. Writes the screenshot at exit. Returns 0,
+// or 1 when no window could be opened and 2 for an unreadable script.
+int runWindow(const WindowOptions& options, const WindowHooks& hooks);
 
 }  // namespace eng
