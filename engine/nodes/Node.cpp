@@ -56,8 +56,9 @@ void Node::insertChild(Node* child, int zOrder) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) detachChild(it - children_.begin(), cleanup);
+    // Searched from the back: the children removed most are the ones added last.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) detachChild(children_.rend() - it - 1, cleanup);
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
