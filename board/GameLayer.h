@@ -209,6 +209,44 @@ public:
     GameObject* starSwapCell = nullptr;
     int starSwapColor = 0, starSwapEffect = 0;
 
+    // Elimination, gravity and shuffle
+    // Lines that are not the player's doing (landings, shuffles, creatures): the selection and
+    // the last swap are forgotten first, so specials stand at the third cell of their line.
+    void doXiaochu();
+    void eliminateObject(int row, int col, int newEffect, bool line);
+    // The next elimination sound of the move, rising from 1 to 9.
+    void PlayXiaoChuMusic();
+    // The picture of a fired special: 0 horizontal beam, 1 vertical beam, 2 bomb.
+    void PlayEffectXiaochu(const eng::Vec2& point, int type);
+    // Cells reached by fired effects wait in `elimQueue`; a cell reached while it is full is
+    // hit at once.
+    void queueXiaochu(GameObject* cell);
+    // The chain step of a frame: the first queued cell is hit, unless a cell was queued since
+    // the previous step. The turn cycle waits for `chainEmpty` as for the counters.
+    void doChainXiaochu();
+    bool chainEmpty() const;
+    bool elimQueued = false;
+    // Star plus special: every 0.4 s the topmost row of marked specials fires.
+    void doStarEffectXiaochu(float dt);
+    // One unit of goal `type` collected at a board point; true when its icon flies. The goal
+    // bookkeeping of the turn cycle fills this in.
+    virtual bool collectObject(const eng::Vec2& from, const eng::Vec2& to, int type);
+    bool collectObject(const eng::Vec2& from, int type) { return collectObject(from, from, type); }
+    // Score stars fly to the score bar, above its marker.
+    eng::Vec2 scoreStarTarget() const;
+    bool existWalnut() const;
+    // The three phases of a refill step: walnuts leave through their exits, pieces fall and
+    // slide, new pieces enter each column through its top cell.
+    void letWalnutsOut();
+    void letPiecesFall();
+    void refillColumn(int col);
+    // The colour of a new piece of the refill.
+    int refillColor();
+    // Emergency refill: a random fruit grows in every empty cell that can take one.
+    void doRandomAddFruit();
+    int spawnCounter = 0;       // pieces created by refills in the attempt
+    bool bonusRunning = false;  // the end-of-level bonus runs: no early-level colour rules
+
 private:
     BoardLayers layers_;
     FruitNode* tileClip_ = nullptr;

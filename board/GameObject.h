@@ -129,6 +129,21 @@ public:
     // A new piece enters at height `startY` and falls into this cell.
     void addNewObjectElement(float speed, int kind, float startY, int colour);
 
+    // Hits. A cell with a cover passes a direct hit to the cover; otherwise its piece is
+    // eliminated (keeping `newEffect` when it takes it) and then its tile is hit.
+    void eliminate(int newEffect, int kind);
+    // The same hit asked of the board with effect 0; without a kind, the board looks for lines.
+    void doGameLayerEliminateOperate(int kind);
+    void doGameLayerEliminateOperate();
+    // Neighbour hit of an ordinary match: the cover shatters.
+    void doZhenSui();
+    // A cover's hit has ended: the board refills, or looks for lines and then refills.
+    void markHitCallback();
+    void markHitCallback2();
+    // The jam that takes a fruit eliminated here, or none; creatures fill these in.
+    GameObject* getJamObject();
+    void PlayFruitFlyJamEffect(eng::Node* sprite, GameObject* jam);
+
     // Effects on the effect layer.
     void PlayDestroyEffect(bool visible, int kind);
     void PlayFruitDestroyEffect(eng::Node* sprite);
@@ -146,6 +161,7 @@ private:
     void placeOnLayer(CellSprite* sprite, eng::Node* layer);
     void raiseMarkPresence(int kind);
     void fallInto(float duration);
+    void eliminatePiece(int newEffect, int kind);
 
     eng::Vec2 pos_;
     bool hint_ = false;

@@ -15,6 +15,11 @@ public:
     // Covers under which a fruit lies: webs and the clouds.
     bool holdsFruit() const;
 
+    // A direct hit (an elimination, an effect or a prop reached the cell) and a neighbour hit
+    // (an ordinary match next to it); the cover kinds fill these in.
+    virtual void eliminate() {}
+    virtual void shatter() {}
+
     static bool isCloudKind(int kind) {
         return kind == kMarkCloud || kind == kMarkArmourCloud || kind == kMarkArmourCloudBoss;
     }

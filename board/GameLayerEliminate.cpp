@@ -1,0 +1,136 @@
+// Board controller: finding the lines on the board, choosing where their special fruit stands,
+// and the elimination sounds.
+#include "app/GameGlobals.h"
+#include "board/GameLayer.h"
+#include "board/GameObject.h"
+#include "board/SheetAnimation.h"
+
+namespace {
+constexpr int kComboSounds = 9;
+
+// A cell takes part in a line when it holds a fruit and runs nothing.
+bool takesPart(const GameObject* cell) {
+    return cell && cell->haveFruit() && cell->actionFinish();
+}
+
+// One pass over the board, along rows (horizontal) or down columns (vertical).
+class LinePass {
+public:
+    LinePass(GameLayer& board, bool vertical) : b_(board), dr_(vertical), dc_(!vertical) {}
+
+    // Hits the line that starts at [row][col], if any; returns how far the scan moves on, so
+    // that the cells of a hit line are not counted again.
+    int lineAt(int row, int col) {
+        row_ = row, col_ = col;
+        GameObject* first = b_.getObject(row, col);
+        if (!takesPart(first)) return 1;
+        int n = 1;
+        while (takesPart(at(n)) && at(n)->isSameColor(first)) ++n;
+        if (n >= 5) {
+            hitRun(n, kEffectStar);
+        } else if (n == 4) {
+            // A horizontal line leaves a vertical stripe, a vertical line a horizontal one.
+            hitRun(n, dc_ ? kEffectShu : kEffectHeng);
+        } else if (n < 3 || !hitLineOfThree(first)) {
+            return 1;
+        }
+        return n;
+    }
+
+private:
+    GameObject* at(int i) const { return b_.getObject(row_ + i * dr_, col_ + i * dc_); }
+    bool isMarked(int i) const {
+        int r = row_ + i * dr_, c = col_ + i * dc_;
+        return (r == b_.swapRow && c == b_.swapCol) || (r == b_.selRow && c == b_.selCol);
+    }
+    void hit(GameObject* cell, int effect) {
+        b_.eliminateObject(cell->getRow(), cell->getCol(), effect, kEliminateLine);
+    }
+
+    // The special stands where the player's swap put a fruit into the line (the last such
+    // cell along it), or else at the line's third cell.
+    int specialIndex(int n) const {
+        int special = 2;
+        for (int i = 0; i < n; ++i) {
+            if (isMarked(i)) special = i;
+        }
+        return special;
+    }
+
+    void hitRun(int n, int effect) {
+        int special = specialIndex(n);
+        for (int i = 0; i < n; ++i) hit(at(i), i == special ? effect : kEffectNone);
+    }
+
+    // Only horizontal lines of three make bombs; false when the line is left for later.
+    bool hitLineOfThree(GameObject* first) {
+        if (dc_) {
+            if (!hitBombShape(first)) hitRun(3, kEffectNone);
+        } else if (landingOnTop(first)) {
+            return false;
+        } else {
+            hitRun(3, kEffectNone);
+        }
+        b_.PlayXiaoChuMusic();
+        return true;
+    }
+
+    // Two alike cells above, around or below a cell of a horizontal line of three make an L or
+    // T shape: the cell of the line becomes a bomb.
+    bool hitBombShape(GameObject* first) {
+        for (int i = 0; i < 3; ++i) {
+            int r = row_, c = col_ + i;
+            const int pairs[3][2] = {{-2, -1}, {-1, 1}, {1, 2}};
+            for (auto& pair : pairs) {
+                GameObject* p = b_.getObject(r + pair[0], c);
+                GameObject* q = b_.getObject(r + pair[1], c);
+                if (!takesPart(p) || !takesPart(q) || !p->isSameColor(first) ||
+                    !q->isSameColor(first))
+                    continue;
+                hit(at(i), kEffectBomb);
+                hit(p, kEffectNone);
+                hit(q, kEffectNone);
+                for (int j = 0; j < 3; ++j) {
+                    if (j != i) hit(at(j), kEffectNone);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A vertical line of three waits while an alike piece is still landing on top of it: it
+    // may become a line of four.
+    bool landingOnTop(GameObject* first) const {
+        GameObject* above = b_.getObject(row_ - 1, col_);
+        return above && above->haveFruit() && above->isSameColor(first) && !above->actionFinish();
+    }
+
+    GameLayer& b_;
+    int dr_, dc_;
+    int row_ = 0, col_ = 0;
+};
+}  // namespace
+
+void GameLayer::doEliminateOperate() {
+    ++busyCount;
+    LinePass rowsPass(*this, false);
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize;) c += rowsPass.lineAt(r, c);
+    }
+    LinePass columnsPass(*this, true);
+    for (int c = 0; c < kSize; ++c) {
+        for (int r = 0; r < kSize;) r += columnsPass.lineAt(r, c);
+    }
+    --busyCount;
+}
+
+void GameLayer::doXiaochu() {
+    selRow = selCol = swapRow = swapCol = -1;
+    doEliminateOperate();
+}
+
+void GameLayer::PlayXiaoChuMusic() {
+    playEffect(formatPath("music/main_eliminate%d.mp3", comboCount + 1));
+    comboCount = (comboCount + 1) % kComboSounds;
+}

@@ -1,0 +1,181 @@
+// Board controller: the combinations that start when a star is swapped with a star, a fruit or
+// a special fruit, and the row firing of star plus special.
+#include "app/GameGlobals.h"
+#include "app/GameRandom.h"
+#include "board/FruitSprite.h"
+#include "board/GameLayer.h"
+#include "board/GameObject.h"
+#include "engine/actions/Actions.h"
+#include "level/MarkSprite.h"
+
+namespace {
+constexpr const char* kStarSound = "music/main_active_star.mp3";
+constexpr const char* kRowFiringKey = "doStarEffectXiaochu";
+constexpr float kRowFiringInterval = 0.4f;
+
+// A piece or cover turning back and forth, `times` rounds of 0.2 s.
+eng::FiniteTimeAction* shake(int times) {
+    return eng::Repeat::create(eng::Sequence::create({
+                                   eng::RotateBy::create(0.05f, 15),
+                                   eng::RotateBy::create(0.05f, -15),
+                                   eng::RotateBy::create(0.05f, -15),
+                                   eng::RotateBy::create(0.05f, 15),
+                               }),
+                               times);
+}
+
+// Cells from the bottom-right to the top-left, the order of every combination.
+template <class Fn>
+void fromBottomRight(GameLayer& board, Fn fn) {
+    for (int r = GameLayer::kSize - 1; r >= 0; --r) {
+        for (int c = GameLayer::kSize - 1; c >= 0; --c) {
+            if (GameObject* cell = board.getObject(r, c)) fn(cell);
+        }
+    }
+}
+
+// A combination starts once the swap that made it has let go of the board.
+void whenNotBusy(GameLayer& board, const std::string& key, std::function<void()> fn) {
+    if (board.busyCount == 0) {
+        fn();
+        return;
+    }
+    board.schedule(
+        [&board, key, fn](float) {
+            if (board.busyCount != 0) return;
+            std::function<void()> run = fn;
+            board.unschedule(key);
+            run();
+        },
+        0, key);
+}
+
+// The piece shakes while it holds the board and its own counter, then its cell is hit.
+void shakeThenHit(GameLayer& board, GameObject* cell, int times) {
+    ElementLayer2* piece = cell ? cell->getElement() : nullptr;
+    if (!piece) return;
+    ++board.busyCount;
+    piece->addActionCount();
+    eng::RefPtr<ElementLayer2> held(piece);
+    piece->runAction(eng::Sequence::create({
+        shake(times),
+        eng::CallFunc::create([&board, held] {
+            held->minusActionCount();
+            --board.busyCount;
+            if (GameObject* owner = held->getOwner())
+                board.eliminateObject(owner->getRow(), owner->getCol(), kEffectNone,
+                                      kEliminateChain);
+        }),
+    }));
+}
+
+bool isOrdinaryOrDiscolour(const GameObject* cell) {
+    ElementLayer2* piece = cell->getElement();
+    return piece && (piece->getType() == kPieceFruit || piece->getType() == kPieceDiscolour);
+}
+
+// A stripe given by a star takes either direction.
+int effectFromStar(int effect) {
+    if (effect != kEffectHeng && effect != kEffectShu) return effect;
+    return GameRandom::next(2) == 0 ? kEffectHeng : kEffectShu;
+}
+// A copy of a special of the swapped kind flies from the star to a fruit of its colour, which
+// then takes the effect and the mark of the row firing.
+void flyStarCopy(GameLayer& board, const eng::Vec2& from, GameObject* cell, int colour, int effect,
+                 bool startsFiring) {
+    FruitSprite* copy = FruitSprite::create(colour, kPieceFruit);
+    copy->SetState(effect, false);
+    copy->setPosition(from);
+    board.getLayers().effect->addChild(copy);
+    ++board.busyCount;
+    eng::RefPtr<GameObject> target(cell);
+    copy->runAction(eng::Sequence::create({
+        eng::DelayTime::create(0.3f),
+        eng::EaseExponentialOut::create(eng::MoveTo::create(0.4f, cell->getPos())),
+        eng::CallFunc::create([&board, target, effect, startsFiring] {
+            --board.busyCount;
+            target->setEffectState(effectFromStar(effect), false);
+            target->setStarEffectXiaochuFlag(true);
+            if (!startsFiring) return;
+            // The row firing holds the board until no marked special is left.
+            ++board.busyCount;
+            board.schedule([&board](float dt) { board.doStarEffectXiaochu(dt); },
+                           kRowFiringInterval, kRowFiringKey);
+        }),
+        eng::RemoveSelf::create(),
+    }));
+}
+}  // namespace
+
+void GameLayer::doStarPlusStar() {
+    whenNotBusy(*this, "doStarPlusStar", [this] {
+        playEffect(kStarSound);
+        bool first = true;
+        fromBottomRight(*this, [&](GameObject* cell) {
+            if (!cell->haveMark() && cell->haveFruit()) {
+                if (!first) {
+                    cell->getElement()->runAction(shake(5));
+                    return;
+                }
+                // The first shake to start holds the board; when it ends, every cell is hit.
+                first = false;
+                ++busyCount;
+                cell->getElement()->runAction(eng::Sequence::create({
+                    shake(5),
+                    eng::CallFunc::create([this] {
+                        --busyCount;
+                        fromBottomRight(*this, [this](GameObject* c) {
+                            eliminateObject(c->getRow(), c->getCol(), kEffectNone, kEliminateChain);
+                        });
+                    }),
+                }));
+            } else if (cell->haveMark() && cell->canMarkShake()) {
+                cell->getMark3()->runAction(shake(5));
+            }
+        });
+    });
+}
+
+void GameLayer::doStarPlusFruit() {
+    whenNotBusy(*this, "doStarPlusFruit", [this] {
+        GameObject* star = starSwapCell;
+        int colour = starSwapColor;
+        shakeThenHit(*this, star, 6);
+        playEffect(kStarSound);
+        fromBottomRight(*this, [&](GameObject* cell) {
+            if (cell != star && cell->getColorValue() == colour) shakeThenHit(*this, cell, 5);
+        });
+    });
+}
+
+void GameLayer::doStarPlusSpecial() {
+    whenNotBusy(*this, "doStarPlusSpecial", [this] {
+        fromBottomRight(*this, [](GameObject* cell) { cell->setStarEffectXiaochuFlag(false); });
+        GameObject* star = starSwapCell;
+        int colour = starSwapColor, effect = starSwapEffect;
+        shakeThenHit(*this, star, 4);
+        playEffect(kStarSound);
+        bool first = true;
+        fromBottomRight(*this, [&](GameObject* cell) {
+            if (!isOrdinaryOrDiscolour(cell) || cell->getColorValue() != colour) return;
+            flyStarCopy(*this, star->getPos(), cell, colour, effect, first);
+            first = false;
+        });
+    });
+}
+
+void GameLayer::doStarEffectXiaochu(float) {
+    for (int r = 0; r < kSize; ++r) {
+        bool fired = false;
+        for (int c = 0; c < kSize; ++c) {
+            GameObject* cell = getObject(r, c);
+            if (!cell || !cell->getStarEffectXiaochuFlag() || !cell->haveEffect()) continue;
+            cell->setStarEffectXiaochuFlag(false);
+            eliminateObject(r, c, kEffectNone, kEliminateChain);
+            fired = true;
+        }
+        if (fired) return;
+    }
+    unschedule(kRowFiringKey);
+    --busyCount;
+}
