@@ -3,19 +3,44 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace art {
 
-void ArtWriter::write(const Canvas& canvas, const std::string& name) {
-    std::filesystem::path path = std::filesystem::path(root_) / name;
-    std::error_code ec;
+namespace {
+
+// The full path of an asset name, its folder created.
+std::filesystem::path prepare(const std::string& root, const std::string& name,
+                              std::error_code& ec) {
+    std::filesystem::path path = std::filesystem::path(root) / name;
     std::filesystem::create_directories(path.parent_path(), ec);
+    return path;
+}
+
+}  // namespace
+
+void ArtWriter::write(const Canvas& canvas, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path path = prepare(root_, name, ec);
     cairo_surface_flush(canvas.surface());
     cairo_status_t status = cairo_surface_write_to_png(canvas.surface(), path.c_str());
     if (ec || status != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(),
                      ec ? ec.message().c_str() : cairo_status_to_string(status));
+        ++failed_;
+        return;
+    }
+    ++written_;
+}
+
+void ArtWriter::writeBytes(const std::vector<unsigned char>& bytes, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path path = prepare(root_, name, ec);
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (ec || bytes.empty() || !file) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
         ++failed_;
         return;
     }

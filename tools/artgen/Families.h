@@ -17,5 +17,6 @@ void drawPropIcons(ArtWriter& out);       // the seven props of the prop bar
 void drawDigits(ArtWriter& out);          // number atlases of the atlas labels
 void drawBackdrop(ArtWriter& out);        // the scene behind the board
 void drawBusyAndGuide(ArtWriter& out);    // busy spinner and the tutorial finger
+void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)
 
 }  // namespace art

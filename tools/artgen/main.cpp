@@ -1,4 +1,5 @@
-// orchard-artgen OUT_DIR: draws every generated picture of the game into OUT_DIR.
+// orchard-artgen OUT_DIR: draws every generated picture (and, with LAME, every sound) of the
+// game into OUT_DIR.
 #include <cstdio>
 
 #include "tools/artgen/Families.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     art::drawDigits(out);
     art::drawBackdrop(out);
     art::drawBusyAndGuide(out);
-    std::printf("artgen: %d pictures written to %s\n", out.written(), argv[1]);
+#ifdef ORCHARD_ARTGEN_SOUNDS
+    art::makeSounds(out);
+#endif
+    std::printf("artgen: %d files written to %s\n", out.written(), argv[1]);
     return out.failed() ? 1 : 0;
 }
