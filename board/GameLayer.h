@@ -158,6 +158,8 @@ public:
 
     // The per-frame update and the time tick; the level check is `StepFinish`.
     void update(float dt) override;
+    // Idle, and no cell waits in the chain queue: input, hint and turn end may go on.
+    bool atRest() const { return isIdle() && chainEmpty(); }
     void upTime(float dt);
 
     // Hand-over from a swap to elimination, and from the hint to the reshuffle.

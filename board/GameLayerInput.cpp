@@ -15,7 +15,7 @@ bool areNeighbours(int r1, int c1, int r2, int c2) {
 
 // A touch is taken only while nothing moves and the player is meant to play.
 bool GameLayer::acceptsTouch(bool withSignals) const {
-    return initFinish_ && !levelOver && isIdle() && !rearranging &&
+    return initFinish_ && !levelOver && atRest() && !rearranging &&
            !(withSignals && boardSignalRaised());
 }
 

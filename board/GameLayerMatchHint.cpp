@@ -11,7 +11,7 @@ constexpr int kHintSeconds = 6;
 }
 
 void GameLayer::ShowCanXiaochu(float) {
-    if (rearranging || guideLayer || !hintAllowed || levelOver || !isIdle()) return;
+    if (rearranging || guideLayer || !hintAllowed || levelOver || !atRest()) return;
     eng::log("+++++++++++++ShowCanXiaochu+++++++++++++");
     if (!CheckCanXiaochu(true)) {
         doRandomPaixu();

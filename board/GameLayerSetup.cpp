@@ -117,7 +117,8 @@ void GameLayer::clearAttemptState() {
     if (openingNode_) openingNode_->stopAllActions();
     guideLayer = nullptr;
     playActive = false;
-    resultShown = meteorRunning = bonusReady = false;
+    resultShown = meteorRunning = bonusReady = bonusRunning = false;
+    spawnCounter = 0;
     failCounter = hintCounter = score = 0;
     hammerMode = magicMode = superMagicMode = swapMode = false;
     busyCount = 0;
@@ -183,6 +184,7 @@ void GameLayer::clearDisk() {
     removeBackground();
     std::fill(std::begin(elimQueue), std::end(elimQueue), nullptr);
     elimCount = 0;
+    elimQueued = false;
     starSwapCell = nullptr;
 }
 

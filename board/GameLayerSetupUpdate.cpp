@@ -19,8 +19,9 @@ void GameLayer::CancelTimer() {
 }
 
 void GameLayer::update(float) {
+    doChainXiaochu();
     updateGameResult();
-    if (!isIdle() || resultShown) return;
+    if (!atRest() || resultShown) return;
     // A moves level is checked at every idle frame, a timed one when its time has run out.
     if (timeLeft == 0 || getEscaped() || getSnakeBited()) StepFinish();
     if (levelOver || resultShown) return;

@@ -24,15 +24,10 @@ void addNumbered(std::vector<std::string>& out, const std::vector<const char*>& 
     }
 }
 
-const char* const kBottomBar[] = {"Image_hammer",
-                                  "Image_magic",
-                                  "Image_five_step",
-                                  "Image_super_magic",
-                                  "Image_fifteen_second",
-                                  "Image_fresh",
-                                  "Image_swap",
-                                  "Image_6",
-                                  "Image_7"};
+// The seven prop pictures slide in from below, the two top-bar widgets from above.
+const char* const kBottomBar[] = {"Image_hammer",      "Image_magic",          "Image_five_step",
+                                  "Image_super_magic", "Image_fifteen_second", "Image_fresh",
+                                  "Image_swap"};
 const char* const kTopBar[] = {"Image_top_bg", "Image_top_cloud"};
 constexpr float kBottomOffset = -300, kTopOffset = 200;
 

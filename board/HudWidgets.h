@@ -40,8 +40,8 @@ public:
     void setText(const std::string& name, const std::string& text) const;
     void setPicture(const std::string& name, const std::string& file) const;
 
-    // The bar widgets start off screen (bottom bar 300 points below, top bar 200 above their
-    // layout places) and move back in 1.0 s; `slideOut` sends them away, at once or in 0.8 s.
+    // The seven prop pictures start 300 points below their layout places and the two top-bar
+    // widgets 200 above, and move back in 1.0 s; `slideOut` sends them away, at once or in 0.8 s.
     void slideIn() const;
     void slideOut(bool instant) const;
     // The layout place of a widget, as loaded.

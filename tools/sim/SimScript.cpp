@@ -1,0 +1,88 @@
+// Parsing of orchard-sim scripts.
+#include "tools/sim/SimScript.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+struct Syntax {
+    const char* word;
+    SimCommand::Kind kind;
+    int argCount;
+    bool cells;  // the arguments are row and column pairs of the board
+};
+
+const Syntax kSyntax[] = {
+    {"swap", SimCommand::kSwap, 4, true},      {"tap", SimCommand::kTap, 2, true},
+    {"touch", SimCommand::kTouch, 2, false},   {"release", SimCommand::kRelease, 2, false},
+    {"frames", SimCommand::kFrames, 1, false}, {"idle", SimCommand::kIdle, 0, false},
+    {"dump", SimCommand::kDump, 0, false},
+};
+
+bool readInt(const std::string& word, int& value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || v < -1000000 || v > 1000000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool parseLine(const std::string& text, SimCommand& command, std::string& why) {
+    std::istringstream in(text);
+    std::string word;
+    in >> word;
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax) {
+        if (word == s.word) syntax = &s;
+    }
+    if (!syntax) {
+        why = "unknown command \"" + word + "\"";
+        return false;
+    }
+    command.kind = syntax->kind;
+    std::vector<std::string> words;
+    while (in >> word) words.push_back(word);
+    if (static_cast<int>(words.size()) != syntax->argCount) {
+        why = std::string(syntax->word) + " takes " + std::to_string(syntax->argCount) + " numbers";
+        return false;
+    }
+    for (int i = 0; i < syntax->argCount; ++i) {
+        if (!readInt(words[i], command.args[i])) {
+            why = "\"" + words[i] + "\" is not a whole number";
+            return false;
+        }
+        if (syntax->cells && (command.args[i] < 0 || command.args[i] > 8)) {
+            why = "cell index " + words[i] + " is outside 0 to 8";
+            return false;
+        }
+    }
+    if (command.kind == SimCommand::kFrames && command.args[0] < 0) {
+        why = "frames takes a count of 0 or more";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseSimScript(const std::string& text, std::vector<SimCommand>& out, std::string& error) {
+    out.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        SimCommand command;
+        command.line = number;
+        std::string why;
+        if (!parseLine(line.substr(start), command, why)) {
+            error = "line " + std::to_string(number) + ": " + why + ": " + line;
+            return false;
+        }
+        out.push_back(command);
+    }
+    return true;
+}

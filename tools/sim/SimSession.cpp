@@ -1,0 +1,162 @@
+// A headless attempt: set-up, the opening sequence and the script commands.
+#include "tools/sim/SimSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/GameLayer.h"
+#include "engine/base/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/headless/HeadlessRunner.h"
+#include "level/LevelManager.h"
+#include "store/TUserDefault.h"
+#include "tools/sim/BoardDump.h"
+
+namespace {
+
+constexpr double kSettleSeconds = 60;
+constexpr int kKeyLevel = 8, kKeySelectLevel = 9;
+
+std::string makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orchard-sim-XXXXXX").string();
+    return mkdtemp(&pattern[0]) ? pattern + "/" : std::string();
+}
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+SimSession::~SimSession() {
+    eng::Director::getInstance()->reset();
+    eng::setLogSink(nullptr);
+    std::error_code ec;
+    for (auto& dir : tempDirs_) std::filesystem::remove_all(dir, ec);
+}
+
+// A level file is put where the loader finds level `number`, in an asset root of its own in
+// front of the others.
+bool SimSession::prepareLevel(const SimOptions& options, int& number, std::string& error) {
+    if (isNumber(options.level)) {
+        number = std::atoi(options.level.c_str());
+        return true;
+    }
+    number = options.number;
+    std::string text;
+    if (!eng::FileUtils::readFile(options.level, text)) {
+        error = "cannot read the level file " + options.level;
+        return false;
+    }
+    std::string root = makeTempDir();
+    tempDirs_.push_back(root);
+    char name[64];
+    std::snprintf(name, sizeof name, "level/GameString%03d.xml", number);
+    if (root.empty() || !eng::FileUtils::createDirectories(root + "level") ||
+        !eng::FileUtils::writeFileAtomically(root + name, text)) {
+        error = "cannot place the level file in a temporary folder";
+        return false;
+    }
+    auto paths = eng::FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), root);
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    return true;
+}
+
+bool SimSession::start(const SimOptions& options, std::string& error) {
+    eng::setLogToStderr(false);
+    eng::setLogSink([this](const std::string& line) {
+        if (line.find("rejected") != std::string::npos) lastRejection_ = line;
+    });
+    auto* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({options.assets.empty() ? ORCHARD_SOURCE_ASSETS : options.assets,
+                           ORCHARD_GENERATED_ASSETS});
+    std::string data = options.dataDir;
+    if (data.empty()) tempDirs_.push_back(data = makeTempDir());
+    if (data.empty()) {
+        error = "cannot make a temporary data folder";
+        return false;
+    }
+    files->setWritablePath(data);
+    int number = 0;
+    if (!prepareLevel(options, number, error)) return false;
+    if (number < 1 || number > GameLayer::kMaxLevel) {
+        error = "level number " + std::to_string(number) + " is outside 1 to 301";
+        return false;
+    }
+    TUserDefault* prefs = TUserDefault::GetInstance();
+    prefs->initData("orchard-sim");
+    prefs->setIntegerForKeyT(kKeySelectLevel, number);
+    if (prefs->getIntegerForKey(kKeyLevel) < number) prefs->setIntegerForKeyT(kKeyLevel, number);
+    if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
+    GameLayer::setFixedSeed(options.seed);
+
+    auto* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    board_ = GameLayer::create();
+    scene->addChild(board_);
+    if (!board_->levelInfo) {
+        error = "level " + std::to_string(number) + " cannot be played" +
+                (lastRejection_.empty() ? "" : ": " + lastRejection_);
+        return false;
+    }
+    GameLayer* board = board_;
+    if (!eng::HeadlessRunner::runUntil(
+            [board] { return board->initFinish() && !board->rearranging; }, kSettleSeconds)) {
+        error = "the opening sequence did not end within 60 s";
+        return false;
+    }
+    return true;
+}
+
+bool SimSession::settled() const {
+    if (board_->levelOver || board_->levelResult != GameLayer::kResultNone) return true;
+    return board_->atRest() && !board_->playerMoved;
+}
+
+bool SimSession::run(const std::vector<SimCommand>& commands, std::ostream& out,
+                     std::string& error) {
+    for (const SimCommand& command : commands) {
+        if (command.kind != SimCommand::kIdle) {
+            runCommand(command, out);
+            continue;
+        }
+        if (!eng::HeadlessRunner::runUntil([this] { return settled(); }, kSettleSeconds)) {
+            error = "line " + std::to_string(command.line) +
+                    ": idle: the board did not settle within 60 s";
+            return false;
+        }
+    }
+    return true;
+}
+
+void SimSession::runCommand(const SimCommand& command, std::ostream& out) {
+    const int* a = command.args;
+    switch (command.kind) {
+        case SimCommand::kSwap:
+            // The swipe runs from the first cell's centre towards the second's.
+            eng::HeadlessRunner::touchBegan(board_->cellPos[a[0]][a[1]]);
+            eng::HeadlessRunner::touchEnded(board_->cellPos[a[2]][a[3]]);
+            break;
+        case SimCommand::kTap:
+            eng::HeadlessRunner::tap(board_->cellPos[a[0]][a[1]]);
+            break;
+        case SimCommand::kTouch:
+            eng::HeadlessRunner::touchBegan(eng::Vec2(a[0], a[1]));
+            break;
+        case SimCommand::kRelease:
+            eng::HeadlessRunner::touchEnded(eng::Vec2(a[0], a[1]));
+            break;
+        case SimCommand::kFrames:
+            eng::HeadlessRunner::frames(a[0]);
+            break;
+        case SimCommand::kDump:
+            out << boardDump(*board_) << "\n";
+            break;
+        case SimCommand::kIdle:
+            break;
+    }
+}
