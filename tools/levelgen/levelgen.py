@@ -13,9 +13,11 @@ import os
 import random
 import sys
 
-import levels
-import tutorial
-from tutorial import HOLE, STAR
+sys.dont_write_bytecode = True  # the tool leaves nothing behind in the source tree
+
+import levels  # noqa: E402
+import tutorial  # noqa: E402
+from tutorial import HOLE, STAR  # noqa: E402
 
 EFFECT_CODES = {0: "0", 1: "1", 2: "2", 3: "3", STAR: "4"}
 
