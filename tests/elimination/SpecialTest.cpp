@@ -165,3 +165,28 @@ TEST_F(SpecialTest, CombinationWaitsUntilTheBoardIsFree) {
     EXPECT_TRUE(settle(3));
     EXPECT_EQ(picture(), Picture({"_ 2 3 _", "3 _ _ 2", "_ 3 2 3"}));
 }
+
+TEST_F(SpecialTest, FiredSpecialsShowTheirPictureAndSound) {
+    const struct {
+        const char* token;
+        const char* sound;
+        float scaleX, scaleY, seconds;
+    } cases[] = {
+        {"1h", "music/main_active_crossH.mp3", 0.5f, 0.8f, 0.4f},
+        {"1v", "music/main_active_crossV.mp3", 0.8f, 0.5f, 0.4f},
+        {"1b", "music/main_active_boom.mp3", 1.5f, 1.5f, 0.8f},
+    };
+    for (auto& c : cases) {
+        build({std::string(c.token) + " 2 3"});
+        eng::Node* effects = board->getLayers().effect;
+        fire(0, 0);
+        EXPECT_EQ(sounds().back(), c.sound);
+        eng::RefPtr<eng::Node> picture(effects->getChildren().back());
+        EXPECT_FLOAT_EQ(picture->getScaleX(), c.scaleX) << c.token;
+        EXPECT_FLOAT_EQ(picture->getScaleY(), c.scaleY) << c.token;
+        HeadlessRunner::seconds(c.seconds - 0.05);
+        EXPECT_EQ(picture->getParent(), effects) << c.token;
+        HeadlessRunner::seconds(0.1);
+        EXPECT_EQ(picture->getParent(), nullptr) << c.token;
+    }
+}

@@ -1,0 +1,154 @@
+// A long seeded play of random moves on several levels: after every move the board settles
+// with no piece left hanging, every piece in exactly one cell, and a move to make.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "board/GameLayer.h"
+#include "board/GameObject.h"
+#include "tests/setup/LevelBoardFixture.h"
+
+using eng::HeadlessRunner;
+
+namespace {
+constexpr int kMovesPerLevel = 40;
+
+// Our own small levels add what the first levels lack: fences, boxes, webs, clouds, stones.
+const TinyLevel kFenced = {{"- - - - - - -", "- - - - - - -", "- - . - . - -", "- - - - - - -",
+                            "- - - - - - -", "- - - - - - -"},
+                           {{"weilan", "0000000 0020400 0000000 0100300 0004000 0000000"}}};
+const TinyLevel kCovered = {
+    {"- - - - - - - -", "- x - - - - x -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -",
+     "- - - - - - - -", "- - - - - - - -"},
+    {{"three", "00000000 01000010 00060000 00000B00 00700000"},
+     {"two", "11111111 11111111 11111111 11A11111 11111111 11111BA1"}}};
+
+class SoakTest : public LevelBoardTest {
+protected:
+    // Plays a level of the game's own set as level `number`.
+    GameLayer* playLevel(int number) {
+        TUserDefault::GetInstance()->setIntegerForKeyT(9, number);
+        auto* scene = eng::Scene::create();
+        GameLayer* board = eng::createNode<GameLayer>();
+        scene->addChild(board);
+        auto* director = eng::Director::getInstance();
+        if (director->getRunningScene()) {
+            director->replaceScene(scene);
+        } else {
+            director->runWithScene(scene);
+        }
+        HeadlessRunner::step();
+        EXPECT_TRUE(waitForPlay(board));
+        return board;
+    }
+
+    // Steps frames until the board rests, checking that no counter ever goes below zero.
+    bool rest(GameLayer* board, double seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            if (board->atRest() && !board->playerMoved) return true;
+            HeadlessRunner::step();
+            if (board->busyCount < 0) return false;
+        }
+        return false;
+    }
+
+    // A random accepted swap, made with two taps on the cell centres.
+    bool playMove(GameLayer* board) {
+        std::vector<std::pair<GameObject*, GameObject*>> moves;
+        for (int r = 0; r < GameLayer::kSize; ++r) {
+            for (int c = 0; c < GameLayer::kSize; ++c) {
+                GameObject* a = board->getObject(r, c);
+                for (auto [dr, dc, side] : {std::tuple{0, 1, GameObject::kRight},
+                                            std::tuple{1, 0, GameObject::kBottom}}) {
+                    GameObject* b = board->getObject(r + dr, c + dc);
+                    if (!a || !b || !a->canSwap() || !b->canSwap() || a->haveWeilan(side)) continue;
+                    if (board->CanXiaoChu(r, c, r + dr, c + dc)) moves.push_back({a, b});
+                }
+            }
+        }
+        if (moves.empty()) return false;
+        auto [a, b] = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(bot_)];
+        HeadlessRunner::tap(a->getPos());
+        HeadlessRunner::tap(b->getPos());
+        return board->playerMoved;
+    }
+
+    // No empty cell that can take a piece is left under a piece that can fall to it, or
+    // under an open way up to its column's top cell.
+    static void expectNothingHangs(GameLayer* board, int move) {
+        for (int c = 0; c < GameLayer::kSize; ++c) {
+            for (int r = 0; r < GameLayer::kSize; ++r) {
+                GameObject* empty = board->getObject(r, c);
+                if (!empty || !empty->canAddFruit()) continue;
+                GameObject* lower = empty;
+                bool open = true;
+                for (int up = r - 1; up >= 0 && open; --up) {
+                    GameObject* cell = board->getObject(up, c);
+                    if (!cell) continue;
+                    if (lower->haveWeilan(GameObject::kTop) ||
+                        cell->haveWeilan(GameObject::kBottom)) {
+                        open = false;
+                        break;
+                    }
+                    EXPECT_FALSE(cell->canMove())
+                        << "move " << move << ": [" << up << "][" << c << "] over [" << r << "]";
+                    open = cell->canAddFruit();
+                    lower = cell;
+                }
+                if (open && !lower->haveWeilan(GameObject::kTop))
+                    ADD_FAILURE() << "move " << move << ": [" << r << "][" << c
+                                  << "] is open to the top and empty";
+            }
+        }
+    }
+
+    // Every piece on the piece layer lies in exactly one cell, which it names as its owner.
+    static void expectPiecesOwned(GameLayer* board, int move) {
+        std::set<const eng::Node*> inCells;
+        for (auto& row : board->cells) {
+            for (GameObject* cell : row) {
+                ElementLayer2* piece = cell ? cell->getElement() : nullptr;
+                if (!piece) continue;
+                EXPECT_TRUE(inCells.insert(piece).second) << "move " << move;
+                EXPECT_EQ(piece->getOwner(), cell) << "move " << move;
+                // A landed piece may still bounce, by at most 4 points.
+                eng::Vec2 off = piece->getPosition() - cell->getPos();
+                EXPECT_TRUE(std::abs(off.x) < 0.5f && std::abs(off.y) <= 4.0f) << "move " << move;
+            }
+        }
+        size_t onLayer = 0;
+        for (eng::Node* child : board->getLayers().piece->getChildren()) {
+            if (!dynamic_cast<ElementLayer2*>(child)) continue;
+            ++onLayer;
+            EXPECT_TRUE(inCells.count(child)) << "move " << move << ": a piece of no cell";
+        }
+        EXPECT_EQ(onLayer, inCells.size()) << "move " << move;
+    }
+
+    void soak(GameLayer* board, const std::string& name) {
+        // Moves levels, played on past their limit: the play is about the board, not the level.
+        board->movesLeft = kMovesPerLevel + 1;
+        for (int move = 0; move < kMovesPerLevel; ++move) {
+            SCOPED_TRACE(name + ", move " + std::to_string(move));
+            // A board without a move is reshuffled by the hint tick within a few seconds.
+            ASSERT_TRUE(HeadlessRunner::runUntil(
+                [board] { return board->canTouchBegan() && board->CheckCanXiaochu(false); }, 20));
+            ASSERT_TRUE(playMove(board));
+            ASSERT_TRUE(rest(board, 60));
+            EXPECT_EQ(board->busyCount, 0);
+            expectNothingHangs(board, move);
+            expectPiecesOwned(board, move);
+        }
+    }
+
+    std::mt19937 bot_{20240611};
+};
+}  // namespace
+
+TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
+    for (int level : {7, 10, 19, 22, 30}) soak(playLevel(level), "level " + std::to_string(level));
+    soak(play(kFenced, 101), "fences");
+    soak(play(kCovered, 102), "covers and stones");
+}
