@@ -44,7 +44,9 @@ void GameLayer::InitBushuOrTime() {
 void GameLayer::showMainUI() {
     hud.slideIn();
     for (ShoujiSprite* icon : goalIcons_) {
-        if (icon) icon->setVisible(false);
+        if (!icon) continue;
+        icon->stopAllActions();
+        icon->setVisible(false);
     }
 }
 

@@ -1,0 +1,104 @@
+// orchard-sim as a child process: replays are exact, and faulty scripts or options are refused.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tests/setup/LevelBoardFixture.h"
+
+namespace {
+
+struct SimRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the tool with `args`; standard output in `out`, standard error appended when asked.
+SimRun sim(const std::string& args, bool withErrors = false) {
+    std::string command = std::string(ORCHARD_BUILD_DIR) + "/orchard-sim " + args +
+                          (withErrors ? " 2>&1" : " 2>/dev/null");
+    SimRun run;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
+    int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const TinyLevel kLevel = {
+    {"- - - - - -", "- - - - - -", "- - - x - -", "- - - - - -", "- - . - - -", "- - - - - -"}, {}};
+
+}  // namespace
+
+class SimToolTest : public LevelBoardTest {
+protected:
+    void SetUp() override {
+        LevelBoardTest::SetUp();
+        levelFile_ = dataDir() + "tiny.xml";
+        ASSERT_TRUE(eng::FileUtils::writeFileAtomically(levelFile_, tinyLevelXml(kLevel)));
+    }
+    std::string script(const std::string& text) {
+        std::string file = dataDir() + "script" + std::to_string(++scripts_) + ".txt";
+        EXPECT_TRUE(eng::FileUtils::writeFileAtomically(file, text));
+        return file;
+    }
+    std::string levelFile_;
+    int scripts_ = 0;
+};
+
+TEST_F(SimToolTest, SameLevelSeedAndScriptPrintTheSameOutput) {
+    std::string moves = script(
+        "dump\n"
+        "# a few swaps of every kind, refused or not\n"
+        "swap 0 0 0 1\nidle\nswap 1 1 2 1\nidle\ntap 3 3\ntap 3 4\nidle\n"
+        "swap 5 5 4 5\nidle\nframes 90\ndump\n");
+    std::string args = "--level " + levelFile_ + " --seed 7 --script " + moves;
+    SimRun first = sim(args), second = sim(args);
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 2);
+    EXPECT_NE(first.out.find("\"cells\":[[{\"k\":1,"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\"result\":\"none\""), std::string::npos);
+    EXPECT_NE(sim("--level " + levelFile_ + " --seed 8 --script " + moves).out, first.out);
+}
+
+TEST_F(SimToolTest, DumpShowsHolesCoversAndCounters) {
+    SimRun run = sim("--level " + levelFile_ + " --seed 3 --script " + script("dump\n"));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("{\"frame\":", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\"score\":0,\"movesLeft\":20,\"timeLeft\":0,\"goalLeft\":[10],"
+                           "\"stars\":0,\"levelOver\":false"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("{\"k\":0,\"c\":0,\"e\":0,\"m\":1,\"t\":0}"), std::string::npos);
+    EXPECT_NE(run.out.find("null"), std::string::npos);
+}
+
+TEST_F(SimToolTest, FaultsAreRefusedWithTheirLine) {
+    struct Case {
+        std::string args;  // "%s" is the script
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"", "dump\nfly 1 2\n", "line 2: unknown command \"fly\""},
+        {"", "swap 0 0 0 9\n", "line 1: cell index 9 is outside 0 to 8"},
+        {"", "\ntap 1 x\n", "line 2: \"x\" is not a whole number"},
+        {"", "frames\n", "line 1: frames takes 1 numbers"},
+        {"--number 400", "dump\n", "--number takes a level number from 1 to 301"},
+        {"--colour 3", "dump\n", "unknown option --colour"},
+    };
+    for (const Case& c : cases) {
+        SimRun run =
+            sim("--level " + levelFile_ + " " + c.args + " --script " + script(c.text), true);
+        EXPECT_EQ(run.status, 2) << c.text;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+    SimRun missing =
+        sim("--level 299 --assets " + dataDir() + " --script " + script("dump\n"), true);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find("level 299 cannot be played"), std::string::npos) << missing.out;
+}
