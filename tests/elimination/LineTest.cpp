@@ -127,3 +127,12 @@ TEST_F(LineTest, SpecialStandsWhereTheSwapPutItsFruit) {
         EXPECT_EQ(picture(), c.after);
     }
 }
+
+TEST_F(LineTest, LineMadeByAFallForgetsTheSwapAndPutsItsSpecialAtTheThirdCell) {
+    build({"1 _ 1 1", "2 3 4 5"});
+    board->swapRow = 0, board->swapCol = 1;
+    at(0, 1)->addNewObjectElement(750, kPieceFruit, at(0, 1)->getPos().y + 70, 1);
+    EXPECT_TRUE(settle(1));
+    EXPECT_EQ(picture(), Picture({"_ _ 1v _", "2 3 4 5"}));
+    EXPECT_EQ(board->swapRow, -1);
+}
