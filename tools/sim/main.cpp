@@ -67,6 +67,11 @@ bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
         why = "--level and --script are required";
         return false;
     }
+    bool levelNumber = options.level.find_first_not_of("0123456789") == std::string::npos;
+    if (options.numberGiven && levelNumber) {
+        why = "--number goes with a level file";
+        return false;
+    }
     return true;
 }
 
