@@ -97,6 +97,9 @@ TEST_F(SimToolTest, FaultsAreRefusedWithTheirLine) {
         EXPECT_EQ(run.status, 2) << c.text;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
+    SimRun both = sim("--level 3 --number 4 --script " + script("dump\n"), true);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.out.find("--number goes with a level file"), std::string::npos) << both.out;
     SimRun missing =
         sim("--level 299 --assets " + dataDir() + " --script " + script("dump\n"), true);
     EXPECT_EQ(missing.status, 2);
