@@ -25,6 +25,12 @@ const TinyLevel kCovered = {
     {{"three", "00000000 01000010 00060000 00000B00 00700000"},
      {"two", "11111111 11111111 11111111 11A11111 11111111 11111BA1"}}};
 
+// Specials side by side, so that every kind of combination comes up.
+const TinyLevel kSpecials = {
+    {"- - - - - - -", "- s s - 2h 3v -", "- - - - - - -", "- 4b s - s 1h -", "- - - - - - -",
+     "- 5v 1b - s 2b -", "- - - - - - -"},
+    {}};
+
 class SoakTest : public LevelBoardTest {
 protected:
     // Plays a level of the game's own set as level `number`.
@@ -54,9 +60,11 @@ protected:
         return false;
     }
 
-    // A random accepted swap, made with two taps on the cell centres.
+    // A random accepted swap, made with two taps on the cell centres. Swaps of specials are
+    // rare in random play, so the bot takes one whenever it can: the combinations are what
+    // strains the counters most.
     bool playMove(GameLayer* board) {
-        std::vector<std::pair<GameObject*, GameObject*>> moves;
+        std::vector<std::pair<GameObject*, GameObject*>> moves[2];
         for (int r = 0; r < GameLayer::kSize; ++r) {
             for (int c = 0; c < GameLayer::kSize; ++c) {
                 GameObject* a = board->getObject(r, c);
@@ -64,12 +72,16 @@ protected:
                                             std::tuple{1, 0, GameObject::kBottom}}) {
                     GameObject* b = board->getObject(r + dr, c + dc);
                     if (!a || !b || !a->canSwap() || !b->canSwap() || a->haveWeilan(side)) continue;
-                    if (board->CanXiaoChu(r, c, r + dr, c + dc)) moves.push_back({a, b});
+                    if (!board->CanXiaoChu(r, c, r + dr, c + dc)) continue;
+                    bool special =
+                        a->isStar() || b->isStar() || (a->haveEffect() && b->haveEffect());
+                    moves[special].push_back({a, b});
                 }
             }
         }
-        if (moves.empty()) return false;
-        auto [a, b] = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(bot_)];
+        auto& pick = moves[1].empty() ? moves[0] : moves[1];
+        if (pick.empty()) return false;
+        auto [a, b] = pick[std::uniform_int_distribution<size_t>(0, pick.size() - 1)(bot_)];
         HeadlessRunner::tap(a->getPos());
         HeadlessRunner::tap(b->getPos());
         return board->playerMoved;
@@ -151,4 +163,5 @@ TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
     for (int level : {7, 10, 19, 22, 30}) soak(playLevel(level), "level " + std::to_string(level));
     soak(play(kFenced, 101), "fences");
     soak(play(kCovered, 102), "covers and stones");
+    soak(play(kSpecials, 103), "specials");
 }
