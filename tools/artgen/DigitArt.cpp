@@ -59,12 +59,12 @@ void atlas(ArtWriter& out, const Atlas& a) {
 }  // namespace
 
 void drawDigits(ArtWriter& out) {
-    atlas(out, {"img/num/num_score.png", 22, 30, 0xffffff, 0xffd45a, 0x4a2410});
-    atlas(out, {"img/num/num_moves.png", 28, 40, 0xffffff, 0xfff08a, 0x3a1a06});
-    atlas(out, {"img/num/num_level.png", 22, 30, 0xfff8e0, 0xffd890, 0x3a1a06});
-    atlas(out, {"img/num/num_goal.png", 18, 24, 0xffffff, 0xfff0c0, 0x2a1406});
-    atlas(out, {"img/num/num_small.png", 13, 18, 0xffffff, 0xffffff, 0x6a0a0a});
-    atlas(out, {"img/num/num_goal_score.png", 30, 42, 0xfff6a0, 0xff9a1a, 0x5a2400});
+    atlas(out, {"img/num/num_score.png", 19, 30, 0xffffff, 0xffd45a, 0x4a2410});
+    atlas(out, {"img/num/num_moves.png", 25, 40, 0xffffff, 0xfff08a, 0x3a1a06});
+    atlas(out, {"img/num/num_level.png", 19, 30, 0xfff8e0, 0xffd890, 0x3a1a06});
+    atlas(out, {"img/num/num_goal.png", 15, 24, 0xffffff, 0xfff0c0, 0x2a1406});
+    atlas(out, {"img/num/num_small.png", 11, 18, 0xffffff, 0xffffff, 0x6a0a0a});
+    atlas(out, {"img/num/num_goal_score.png", 26, 42, 0xfff6a0, 0xff9a1a, 0x5a2400});
 }
 
 }  // namespace art
