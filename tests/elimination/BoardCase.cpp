@@ -19,20 +19,18 @@ namespace {
 std::vector<std::string> played_;
 constexpr int kBuilt = 7;  // the tag of the pieces a picture placed
 
-// Remembers every effect, so that tests can read the order of the sounds.
+// Remembers every effect by its asset name, so that tests can read the order of the sounds.
 class RecordingAudio : public eng::AudioBackend {
 public:
-    explicit RecordingAudio(std::string root) : root_(std::move(root)) {}
     unsigned playEffect(const std::string& path, bool) override {
-        played_.push_back(path.substr(root_.size()));
+        size_t music = path.rfind("music/");
+        played_.push_back(music == std::string::npos ? path : path.substr(music));
         return 0;
     }
-
-private:
-    std::string root_;
 };
 
-// The engine plays only sounds it finds: silent files stand in for the board's sounds.
+// The engine plays only sounds it finds: silent files stand in for the board's sounds where
+// the build made none.
 std::string writeSounds(const std::string& dir) {
     std::string root = dir + "sounds/";
     std::filesystem::create_directories(root + "music");
@@ -124,7 +122,7 @@ void BoardCase::SetUp() {
     std::vector<std::string> roots = files->getSearchPaths();
     roots.push_back(sounds);
     files->setSearchPaths(roots);
-    eng::AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudio>(sounds));
+    eng::AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudio>());
     effect_enable_ = true;
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     eng::HeadlessRunner::step();
