@@ -110,29 +110,30 @@ void flyStarCopy(GameLayer& board, const eng::Vec2& from, GameObject* cell, int 
 void GameLayer::doStarPlusStar() {
     whenNotBusy(*this, "doStarPlusStar", [this] {
         playEffect(kStarSound);
-        bool first = true;
-        fromBottomRight(*this, [&](GameObject* cell) {
+        GameObject* first = nullptr;
+        fromBottomRight(*this, [&first](GameObject* cell) {
             if (!cell->haveMark() && cell->haveFruit()) {
-                if (!first) {
+                if (first) {
                     cell->getElement()->runAction(shake(5));
-                    return;
+                } else {
+                    first = cell;
                 }
-                // The first shake to start holds the board; when it ends, every cell is hit.
-                first = false;
-                ++busyCount;
-                cell->getElement()->runAction(eng::Sequence::create({
-                    shake(5),
-                    eng::CallFunc::create([this] {
-                        --busyCount;
-                        fromBottomRight(*this, [this](GameObject* c) {
-                            eliminateObject(c->getRow(), c->getCol(), kEffectNone, kEliminateChain);
-                        });
-                    }),
-                }));
             } else if (cell->haveMark() && cell->canMarkShake()) {
                 cell->getMark3()->runAction(shake(5));
             }
         });
+        if (!first) return;
+        // The first shake holds the board; when it ends, every cell is hit.
+        ++busyCount;
+        first->getElement()->runAction(eng::Sequence::create({
+            shake(5),
+            eng::CallFunc::create([this] {
+                --busyCount;
+                fromBottomRight(*this, [this](GameObject* c) {
+                    eliminateObject(c->getRow(), c->getCol(), kEffectNone, kEliminateChain);
+                });
+            }),
+        }));
     });
 }
 
@@ -143,7 +144,7 @@ void GameLayer::doStarPlusFruit() {
         shakeThenHit(*this, star, 6);
         playEffect(kStarSound);
         fromBottomRight(*this, [&](GameObject* cell) {
-            if (cell != star && cell->getColorValue() == colour) shakeThenHit(*this, cell, 5);
+            if (cell->getColorValue() == colour) shakeThenHit(*this, cell, 5);
         });
     });
 }
