@@ -1,5 +1,8 @@
 // orchard-artgen OUT_DIR: draws every generated picture (and, with LAME, every sound) of the
 // game into OUT_DIR.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 
 #include "tools/artgen/Families.h"
@@ -25,6 +28,9 @@ int main(int argc, char** argv) {
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif
+    // Font caches are process-wide; freeing them keeps leak checkers quiet about the tool.
+    cairo_debug_reset_static_data();
+    FcFini();
     std::printf("artgen: %d files written to %s\n", out.written(), argv[1]);
     return out.failed() ? 1 : 0;
 }
