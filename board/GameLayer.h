@@ -212,6 +212,9 @@ public:
     int starSwapColor = 0, starSwapEffect = 0;
 
     // Elimination, gravity and shuffle
+    // Stops the waiting and firing of star combinations and the copies still flying, so that a
+    // retried board never hears their callbacks.
+    void stopCombinations();
     // Lines that are not the player's doing (landings, shuffles, creatures): the selection and
     // the last swap are forgotten first, so specials stand at the third cell of their line.
     void doXiaochu();

@@ -113,6 +113,7 @@ void GameLayer::Reset() {
 
 void GameLayer::clearAttemptState() {
     CancelTimer();
+    stopCombinations();
     unschedule("ShowCanXiaochu");
     if (openingNode_) openingNode_->stopAllActions();
     guideLayer = nullptr;

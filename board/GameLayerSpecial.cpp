@@ -11,6 +11,8 @@
 namespace {
 constexpr const char* kStarSound = "music/main_active_star.mp3";
 constexpr const char* kRowFiringKey = "doStarEffectXiaochu";
+// Marks the copies of a special flying from a star, so that a retry can take them away.
+constexpr int kStarCopyTag = 7301;
 constexpr float kRowFiringInterval = 0.4f;
 
 // A piece or cover turning back and forth, `times` rounds of 0.2 s.
@@ -86,6 +88,7 @@ void flyStarCopy(GameLayer& board, const eng::Vec2& from, GameObject* cell, int 
     FruitSprite* copy = FruitSprite::create(colour, kPieceFruit);
     copy->SetState(effect, false);
     copy->setPosition(from);
+    copy->setTag(kStarCopyTag);
     board.getLayers().effect->addChild(copy);
     ++board.busyCount;
     eng::RefPtr<GameObject> target(cell);
@@ -106,6 +109,15 @@ void flyStarCopy(GameLayer& board, const eng::Vec2& from, GameObject* cell, int 
     }));
 }
 }  // namespace
+
+void GameLayer::stopCombinations() {
+    for (const char* key :
+         {kRowFiringKey, "doStarPlusStar", "doStarPlusFruit", "doStarPlusSpecial"}) {
+        unschedule(key);
+    }
+    eng::Node* effects = getLayers().effect;
+    while (effects && effects->getChildByTag(kStarCopyTag)) effects->removeChildByTag(kStarCopyTag);
+}
 
 void GameLayer::doStarPlusStar() {
     whenNotBusy(*this, "doStarPlusStar", [this] {

@@ -190,3 +190,18 @@ TEST_F(SpecialTest, FiredSpecialsShowTheirPictureAndSound) {
         EXPECT_EQ(picture->getParent(), nullptr) << c.token;
     }
 }
+
+TEST_F(SpecialTest, StoppedCombinationLeavesNoCallbackBehind) {
+    build(withCells(kPlain, {{2, 1, "*"}, {2, 2, "2b"}}));
+    swap(2, 1, 2, 2);
+    // The copies are on their way to the fruits of the bomb's colour.
+    EXPECT_TRUE(HeadlessRunner::runUntil(
+        [&] { return board->getLayers().effect->getChildrenCount() > 0; }, 2));
+    // What a retry does: the cells go, the combination stops, the counter starts again.
+    board->clearDisk();
+    board->stopCombinations();
+    board->busyCount = 0;
+    HeadlessRunner::seconds(3);
+    EXPECT_EQ(board->busyCount, 0);
+    EXPECT_FALSE(board->isScheduled("doStarEffectXiaochu"));
+}
