@@ -30,6 +30,16 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
         if (args[0] == "--headless") {
             out.headless = true;
             args.erase(args.begin());
+        } else if (args[0] == "--level") {
+            std::string value;
+            if (!takeValue(args, value, error)) return false;
+            char* end = nullptr;
+            long level = std::strtol(value.c_str(), &end, 10);
+            if (*end || level < 1 || level > 300) {
+                error = "bad level number " + value;
+                return false;
+            }
+            out.level = int(level);
         } else if (args[0] == "--assets") {
             if (!takeValue(args, out.assets, error)) return false;
         } else if (args[0] == "--data-dir") {

@@ -2,13 +2,32 @@
 #include "app/LevelScene1.h"
 
 #include "app/SceneKeys.h"
+#include "app/ZhuyanLayer.h"
+#include "board/GameLayer.h"
 #include "engine/base/Log.h"
+#include "level/LevelManager.h"
 #include "screens/meta/LevelLayer1.h"
+#include "store/TUserDefault.h"
+
+namespace {
+constexpr int kKeyLevel = 8, kKeySelectLevel = 9;
+}  // namespace
 
 bool LevelScene1::init() {
     eng::Scene::init();
     addChild(LevelLayer1::create());
     return true;
+}
+
+void LevelScene1::playLevel(int level) {
+    TUserDefault* prefs = TUserDefault::GetInstance();
+    prefs->setIntegerForKey(kKeySelectLevel, level);
+    if (prefs->getIntegerForKey(kKeyLevel) < level) prefs->setIntegerForKey(kKeyLevel, level);
+    if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
+    ZhuyanLayer* container = ZhuyanLayer::create();
+    container->addChild(GameLayer::create());
+    addChild(container);
+    container->hideAll();
 }
 
 void LevelScene1::onEnter() {

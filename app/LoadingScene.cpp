@@ -2,12 +2,15 @@
 #include "app/LoadingScene.h"
 
 #include "app/GameGlobals.h"
+#include "app/LevelScene1.h"
 #include "app/StartScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/PropertyList.h"
 #include "engine/nodes/Transition.h"
+
+int LoadingScene::directLevel_ = 0;
 
 namespace {
 // The first change of scene fades longer than the others.
@@ -22,6 +25,11 @@ void LoadingScene::onEnter() {
     audio->preloadEffect("music/move.mp3");
     audio->setEffectsVolume(1.0f);
     audio->setBackgroundMusicVolume(0.5f);
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(kFirstFade, StartScene::create()));
+    eng::Scene* next = StartScene::create();
+    if (directLevel_ > 0) {
+        auto* map = LevelScene1::create();
+        map->playLevel(directLevel_);
+        next = map;
+    }
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFirstFade, next));
 }

@@ -7,4 +7,7 @@ class LoadingScene : public eng::Scene {
 public:
     static LoadingScene* create() { return eng::createNode<LoadingScene>(); }
     void onEnter() override;
+
+    // A level to open at once instead of the start screen (0: none); set before launching.
+    static int directLevel_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
+#include "app/LoadingScene.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
     eng::FileUtils::getInstance()->setSearchPaths({opts.assets, ORCHARD_GENERATED_ASSETS});
     eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
+    LoadingScene::directLevel_ = opts.level;
     if (opts.headless) return runHeadless(window.frames);
     AppDelegate app(eng::Size(float(window.width), float(window.height)));
     eng::WindowHooks hooks;

@@ -13,7 +13,9 @@ TEST(LaunchOptionsTest, ReadsFoldersAndRefusesWhatItDoesNotKnow) {
     } cases[] = {
         {{"--headless", "--data-dir", "/tmp/d"}, true, "/tmp/d"},
         {{"--data-dir"}, false, ""},
-        {{"--level", "3"}, false, ""},
+        {{"--level", "3", "--data-dir", "/d"}, true, "/d"},
+        {{"--level", "301"}, false, ""},
+        {{"--window-size", "3"}, false, ""},
     };
     for (auto& c : cases) {
         LaunchOptions opts;
