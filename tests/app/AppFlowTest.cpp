@@ -9,6 +9,7 @@
 #include "app/LoadingScene.h"
 #include "app/StartScene.h"
 #include "app/ZhuyanLayer.h"
+#include "board/GameLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/NotificationCenter.h"
@@ -55,6 +56,25 @@ TEST_F(AppFlowTest, StartUpAndSceneFlow) {
     HeadlessRunner::step();
     HeadlessRunner::seconds(0.5);
     EXPECT_TRUE(running<LevelScene1>());
+}
+
+TEST_F(AppFlowTest, ADirectLevelOpensItsBoardOverTheHiddenMap) {
+    LoadingScene::directLevel_ = 3;
+    launch();
+    LoadingScene::directLevel_ = 0;
+    HeadlessRunner::step();
+    HeadlessRunner::seconds(1.0);
+    ASSERT_TRUE(running<LevelScene1>());
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);
+    GameLayer* board = nullptr;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+        auto* container = dynamic_cast<ZhuyanLayer*>(child);
+        if (container) board = dynamic_cast<GameLayer*>(container->getChildren().front());
+        if (!container) EXPECT_FALSE(child->isVisible());  // the map is hidden behind the level
+    }
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->curLevel, 3);
+    EXPECT_EQ(TUserDefault::GetInstance()->getIntegerForKey(9), 3);
 }
 
 TEST_F(AppFlowTest, AnInterruptedLoginStartsAsGuest) {
