@@ -69,8 +69,11 @@ TEST_F(AppFlowTest, ADirectLevelOpensItsBoardOverTheHiddenMap) {
     GameLayer* board = nullptr;
     for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
         auto* container = dynamic_cast<ZhuyanLayer*>(child);
-        if (container) board = dynamic_cast<GameLayer*>(container->getChildren().front());
-        if (!container) EXPECT_FALSE(child->isVisible());  // the map is hidden behind the level
+        if (container) {
+            board = dynamic_cast<GameLayer*>(container->getChildren().front());
+        } else {
+            EXPECT_FALSE(child->isVisible());  // the map is hidden behind the level
+        }
     }
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->curLevel, 3);
