@@ -6,7 +6,7 @@
 
 bool LevelLayer1::init() {
     BaseLayer::init();
-    auto* bg = eng::Sprite::create("img/map/map_bg.jpg");
+    auto* bg = eng::Sprite::create("img/game_bg.png");
     bg->setPosition(g_size_design.width / 2, g_size_design.height / 2);
     addChild(bg);
     return true;

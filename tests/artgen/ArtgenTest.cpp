@@ -2,7 +2,6 @@
 // sizes their frame layouts need.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,11 +60,9 @@ const char* const kNamedPictures[] = {
     "img/zelka/hetaojiepan.png", "img/zelka/line_xiaochu.png",  "img/image_null.png",
 };
 
+// The build draws the pictures before the tests run; this checks the very files the game loads.
 TEST(Artgen, DrawsEveryPictureAtItsFrameLayout) {
-    std::string dir = makeTempDir();
-    std::string command =
-        std::string("'") + ORCHARD_BUILD_DIR + "/orchard-artgen' '" + dir + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string dir = ORCHARD_GENERATED_ASSETS;
     for (const Picture& p : expectedPictures()) {
         int w = 0, h = 0;
         ASSERT_TRUE(eng::readImageSize(dir + "/" + p.name, w, h)) << p.name;
@@ -76,7 +73,6 @@ TEST(Artgen, DrawsEveryPictureAtItsFrameLayout) {
         int w = 0, h = 0;
         EXPECT_TRUE(eng::readImageSize(dir + "/" + name, w, h)) << name;
     }
-    removeTree(dir);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
-// The head-up display layout loads with every widget the board looks up, every picture it names
-// is drawn by the art generator, and the text dictionaries hold the keys the game asks for.
+// Every picture the head-up display layout names is drawn by the art generator, and the text
+// dictionaries hold the keys the game asks for.
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 #include "engine/base/PropertyList.h"
 #include "engine/textures/Texture2D.h"
@@ -13,74 +10,14 @@
 
 namespace {
 
-std::vector<std::string> boardWidgetNames() {
-    std::vector<std::string> names = {"Button_pause",
-                                      "Button_hint",
-                                      "Image_wugui",
-                                      "Image_game_ui_top_bushu_bg",
-                                      "Image_prop6",
-                                      "Image_game_ui_tool_linshi",
-                                      "Image_top_cloud",
-                                      "Image_top_bg",
-                                      "Image_6",
-                                      "Image_7",
-                                      "Image_cloud0",
-                                      "Image_hammer",
-                                      "Image_magic",
-                                      "Image_five_step",
-                                      "Image_super_magic",
-                                      "Image_fifteen_second",
-                                      "Image_fresh",
-                                      "Image_swap",
-                                      "Button_hammer",
-                                      "Button_hammer2",
-                                      "Button_swap",
-                                      "Button_swap2",
-                                      "Button_magic",
-                                      "Button_magic2",
-                                      "Button_five_step",
-                                      "Button_super_magic",
-                                      "Button_super_magic2",
-                                      "Button_fifteen_second",
-                                      "Button_fresh",
-                                      "Image_swap_select_fruit1",
-                                      "Image_swap_select_fruit2",
-                                      "AtlasLabel_moves",
-                                      "AtlasLabel_time",
-                                      "Image_moves_bg",
-                                      "Image_time_bg",
-                                      "Image_title_bushu",
-                                      "Image_title_time",
-                                      "AtlasLabel_score",
-                                      "AtlasLabel_level",
-                                      "ProgressBar",
-                                      "Image_goal",
-                                      "AtlasLabel_goal_score"};
-    for (int i = 1; i <= 3; ++i) {
-        names.push_back("Image_star" + std::to_string(i) + "_bg");
-        names.push_back("Image_star" + std::to_string(i) + "_guangmang");
-    }
-    for (int i = 1; i <= 4; ++i) {
-        for (const char* slot : {"Image_shouji_bg_", "Image_shouji_pai_", "Image_shouji_",
-                                 "Image_shouji_tok_", "AtlasLabel_shouji_"})
-            names.push_back(slot + std::to_string(i));
-    }
-    for (int i = 1; i <= 7; ++i) {
-        for (const char* slot : {"Image_n", "Image_prop", "Image_y", "Image_li", "AtlasLabel_num"})
-            names.push_back(slot + std::to_string(i));
-    }
-    return names;
-}
-
 class HudLayout : public EngineFixture {};
 
-TEST_F(HudLayout, HasEveryBoardWidgetAndOnlyGeneratedPictures) {
+// The board's own test checks that every widget it looks up is in the layout.
+TEST_F(HudLayout, NamesOnlyGeneratedPictures) {
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::RefPtr<eng::ui::Widget> root(
         eng::ui::LayoutReader::widgetFromJsonFile("publish/game_ui_zelka.json"));
     ASSERT_NE(root.get(), nullptr);
-    for (const std::string& name : boardWidgetNames())
-        EXPECT_NE(eng::ui::seekWidgetByName(root.get(), name), nullptr) << name;
     EXPECT_FALSE(logged("missing picture"));
     // The four armed props' twins start disabled.
     for (const char* twin :
