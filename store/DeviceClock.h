@@ -8,6 +8,8 @@ public:
     virtual ~DeviceClock() = default;
     // Seconds since 1970.
     virtual int64_t now() const = 0;
+    // Milliseconds since 1970, for seeds that must differ between starts within a second.
+    virtual int64_t nowMillis() const { return now() * 1000; }
 
     // The device's own clock.
     static DeviceClock* system();
