@@ -12,6 +12,7 @@
 #include "engine/nodes/Sprite.h"
 #include "level/ChengyuInfo.h"
 
+class BaseSprite;
 class FruitNode;
 class GameObject;
 class GuideLayer;
@@ -171,8 +172,6 @@ public:
     virtual void doRandomPaixu();
     // Steps of goals, props, attempt log and tutorial, in their smallest form until built.
     virtual void InitShouji();
-    virtual void updateGameResult();
-    virtual void StepFinish();
     virtual void FlushToolBar();
     virtual void selectButton(int prop, bool on);
     virtual void doItemFromStartBuy();
@@ -210,6 +209,75 @@ public:
     // Star-swap memory: the cell that held the non-star piece (it now holds the star).
     GameObject* starSwapCell = nullptr;
     int starSwapColor = 0, starSwapEffect = 0;
+
+    // Turn cycle, goals and score
+    // The settle hook: once nothing moves, lines made by obstacle steps are eliminated.
+    void draw(eng::Renderer& r, const eng::AffineTransform& world, uint8_t opacity) override;
+    // The level check, at every idle frame of a moves level and once a timed level's time is
+    // up; a loss opens on the third check in a row that finds it.
+    virtual void StepFinish();
+    // The turn's end: the per-turn step of every obstacle family present, in a fixed order.
+    void doObjectMove();
+    void objectDiscolourFruitOperate();
+    // Steps of the obstacle, creature and conveyor families, filled in with their families.
+    virtual void objectCloudOperate();
+    virtual void objectBallOperate();
+    virtual void objectDuyeOperate();
+    virtual void objectFlowerOperate();
+    virtual void objectMarkPigOperate();
+    virtual void objectMarkVineOperate();
+    virtual void objectMarkBearOperate();
+    virtual void objectMoguOperate();
+    virtual void objectMonsterOperate();
+    virtual void objectSnakeOperate();
+    virtual void objectMarkMouseOperate();
+    virtual void objectMarkJamOperate();
+    virtual void objectTransOperate();
+    // A drifting cloud has arrived: its count is released and the board refills.
+    void callBackCloudMove(BaseSprite* cover);
+    // Head-up display: labels are written only when their value changed; the score bar moves
+    // one percent a frame and never back.
+    virtual void updateGameResult();
+    void upBushu(int n);
+    void upScore(int n);
+    void upProcess();
+    // Percentage of the full bar (2.23 times the target) that `points` fill; a level without
+    // a target score shows a full bar.
+    static int barPercent(int points, int target);
+    void showStarGuangmang(int star);
+    void PlayEffectGeate(int n);
+    // Goals: the icon flight to the slot, the count update and the arrival.
+    void doShoujiObject(const eng::Vec2& from, const eng::Vec2& to, int type);
+    void DoShoujiTask(int type);
+    void callBackUpShouji(eng::Node* icon);
+    bool IsShoujiFinish() const;
+    // The slot of a goal type (the last one that matches), or -1.
+    int goalSlotOf(int type) const;
+    bool GetShoujiPosition(int type, eng::Vec2& point) const;
+    int GetShoujiShengyuNum(int type) const;
+    // The board counter that collecting one unit of a type 7 to 24 lowers, or null.
+    int* goalCounter(int type);
+    // What follows the decision; the level-end rules fill these in.
+    virtual void PopGameResult(bool won);
+    virtual void PopHappyTime();
+    virtual void doMeteorOperation();
+    void popSuccUI(float dt);
+    // Pause entry points: the back key, the container's question and the pause button.
+    void keyBackClicked() override;
+    bool backClick() override;
+    void PauseFunc(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    virtual void openPause(float fromScale, float toScale);
+    void watchPauseButton();
+    // The forced exit after an account conflict, asked every frame.
+    virtual bool accountMismatched() const;
+    virtual void PopForceExit();
+    static bool s_force_exit_shown_;
+    // Clears the display memory and the attempt's play time; part of every reset.
+    void clearTurnState();
+    int goalShown[ChengyuInfo::kMaxShouji] = {};
+    int progressShown = 0;
+    int attemptSeconds = 0;
+    long lastSecondSeen = 0;
 
     // Elimination, gravity and shuffle
     // Stops the waiting and firing of star combinations and the copies still flying, so that a

@@ -1,5 +1,4 @@
-// Board controller: pictures and sounds of fired specials, the score stars' target, and the
-// goal hook of eliminations.
+// Board controller: pictures and sounds of fired specials, and the score stars' target.
 #include "app/GameGlobals.h"
 #include "board/EffectsSprite.h"
 #include "board/GameLayer.h"
@@ -56,8 +55,4 @@ eng::Vec2 GameLayer::scoreStarTarget() const {
     eng::ui::Widget* marker = hud.get("Image_wugui");
     float x = marker ? marker->getPositionX() : kMarkerStartX;
     return eng::Vec2(x + kStarTargetDx, kStarTargetY);
-}
-
-bool GameLayer::collectObject(const eng::Vec2&, const eng::Vec2&, int) {
-    return false;
 }

@@ -1,6 +1,5 @@
 // Board controller set-up: creation, the start of every attempt, and taking the board apart.
 #include <algorithm>
-#include <chrono>
 
 #include "app/GameGlobals.h"
 #include "app/GameRandom.h"
@@ -13,13 +12,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 #include "level/LevelManager.h"
+#include "store/DeviceClock.h"
 #include "store/TUserDefault.h"
 
 namespace {
 constexpr int kKeyLevel = 8;        // "level": the highest level reached
 constexpr int kKeySelectLevel = 9;  // "selectLevel": the level chosen on the map
 constexpr int kHudZ = 20;           // the head-up display lies over the nine board layers
+constexpr int kBackdropZ = -1;      // the orchard picture lies under everything of the board
 
 const SheetAnimation kWuguiStar = {"wugui_star_eff", "img/eff/wugui_star.png", 50, 5, 5, 0.3f};
 }  // namespace
@@ -33,8 +35,7 @@ void GameLayer::seedFromClock(bool millis) {
         if (!millis) GameRandom::seed(s_fixed_seed_);
         return;
     }
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    long ms = static_cast<long>(DeviceClock::system()->nowMillis());
     GameRandom::seed(millis ? ms : ms / 1000);
 }
 
@@ -55,8 +56,13 @@ bool GameLayer::init() {
 }
 
 void GameLayer::initControl() {
+    // The level hides the map behind it, so the board brings a backdrop of its own.
+    auto* backdrop = eng::Sprite::create("img/game_bg.png");
+    backdrop->setPosition(eng::Vec2(320, 568));
+    addChild(backdrop, kBackdropZ);
     initBoardLayers();
     hud.load(this, kHudZ);
+    watchPauseButton();
     // Registered before the display's touch group enters the stage, so that the group hears a
     // touch first and the board gets every touch that misses the buttons.
     setTouchEnabled(true);
@@ -136,7 +142,7 @@ void GameLayer::clearAttemptState() {
     g_mark_duye_kill_count_ = 0;
     starSwapCell = nullptr;
     starSwapColor = starSwapEffect = 0;
-    movesShown = scoreShown = -1;
+    clearTurnState();
     // Input stays blocked until the opening sequence ends.
     rearranging = true;
     selRow = selCol = swapRow = swapCol = -1;

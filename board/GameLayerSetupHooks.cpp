@@ -1,43 +1,8 @@
-// Board controller: the steps of goals, props and the attempt log in the smallest form the
-// set-up and input need; the goal, prop and level-end rules complete them.
-#include <cstdio>
-
+// Board controller: the steps of props, the level end, the obstacle families and the attempt
+// log in the smallest form the turn cycle needs; their own rules complete them.
+#include "app/ZhuyanLayer.h"
 #include "board/GameLayer.h"
-#include "board/ShoujiSprite.h"
-#include "level/ShoujiType.h"
-
-void GameLayer::InitShouji() {
-    int count = levelInfo ? levelInfo->shoujiCount : 0;
-    for (int i = 0; i < ChengyuInfo::kMaxShouji; ++i) {
-        goalLeft[i] = i < count ? levelInfo->shoujiNum[i] : 0;
-        if (i < count && goalIcons_[i]) {
-            int type = levelInfo->shoujiType[i];
-            goalIcons_[i]->setObject(ShoujiType::imagePath(type), type);
-        }
-    }
-    placeGoalSlots(count);
-}
-
-// Moves and score are written only when they change.
-void GameLayer::updateGameResult() {
-    if (blocksLeft < 0) blocksLeft = 0;
-    if (peachNum < 0) peachNum = 0;
-    char text[16];
-    int moves = movesLeft > 0 ? movesLeft : 0;
-    if (moves != movesShown) {
-        movesShown = moves;
-        std::snprintf(text, sizeof text, "%d", moves);
-        hud.setText("AtlasLabel_moves", text);
-    }
-    int shown = score > 0 ? score : 0;
-    if (shown != scoreShown) {
-        scoreShown = shown;
-        std::snprintf(text, sizeof text, "%d", shown);
-        hud.setText("AtlasLabel_score", text);
-    }
-}
-
-void GameLayer::StepFinish() {}
+#include "engine/base/Log.h"
 
 void GameLayer::FlushToolBar() {}
 
@@ -57,3 +22,55 @@ void GameLayer::DoSuperMagicbar(int, int) {}
 void GameLayer::DoSwap(int, int) {}
 
 void GameLayer::InitLog() {}
+
+// The result dialogs come with the level end: the board stands still and shows the result.
+void GameLayer::PopGameResult(bool) {
+    resultShown = true;
+    playActive = false;
+    CancelTimer();
+}
+
+void GameLayer::PopHappyTime() {}
+
+void GameLayer::doMeteorOperation() {}
+
+// Each family's turn comes with the family; until then a family present does nothing.
+void GameLayer::objectCloudOperate() {}
+
+void GameLayer::objectBallOperate() {}
+
+void GameLayer::objectDuyeOperate() {}
+
+void GameLayer::objectFlowerOperate() {}
+
+void GameLayer::objectMarkPigOperate() {}
+
+void GameLayer::objectMarkVineOperate() {}
+
+void GameLayer::objectMarkBearOperate() {}
+
+void GameLayer::objectMoguOperate() {}
+
+void GameLayer::objectMonsterOperate() {}
+
+void GameLayer::objectSnakeOperate() {}
+
+void GameLayer::objectMarkMouseOperate() {}
+
+void GameLayer::objectMarkJamOperate() {}
+
+void GameLayer::objectTransOperate() {}
+
+// The database's account check comes with the database; no conflict is known until then.
+bool GameLayer::accountMismatched() const {
+    return false;
+}
+
+// The forced-exit dialog comes with the settings dialogs: a container the back key cannot
+// close holds the board still.
+void GameLayer::PopForceExit() {
+    eng::log("force exit: the account changed on another device");
+    ZhuyanLayer* box = ZhuyanLayer::create();
+    box->setCanNBack();
+    if (getParent()) getParent()->addChild(box, 100);
+}

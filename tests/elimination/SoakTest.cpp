@@ -140,8 +140,10 @@ protected:
     }
 
     void soak(GameLayer* board, const std::string& name) {
-        // Moves levels, played on past their limit: the play is about the board, not the level.
+        // Moves levels, played on past their limit and never won (blocks stay to clear): the
+        // play is about the board, not the level.
         board->movesLeft = kMovesPerLevel + 1;
+        board->blocksLeft = 1 << 20;
         for (int move = 0; move < kMovesPerLevel; ++move) {
             SCOPED_TRACE(name + ", move " + std::to_string(move));
             // A board without a move is reshuffled by the hint tick within a few seconds.
