@@ -14,6 +14,7 @@
 #include "level/LevelManager.h"
 #include "store/TUserDefault.h"
 #include "tools/sim/BoardDump.h"
+#include "tools/sim/SimBoard.h"
 
 namespace {
 
@@ -92,18 +93,28 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
     prefs->setIntegerForKeyT(kKeySelectLevel, number);
     if (prefs->getIntegerForKey(kKeyLevel) < number) prefs->setIntegerForKeyT(kKeyLevel, number);
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
-    GameLayer::setFixedSeed(options.seed);
+    return newBoard(options.seed, error);
+}
 
+bool SimSession::newBoard(long seed, std::string& error) {
+    GameLayer::setFixedSeed(seed);
+    auto* director = eng::Director::getInstance();
     auto* scene = eng::Scene::create();
-    eng::Director::getInstance()->runWithScene(scene);
-    board_ = GameLayer::create();
+    board_ = eng::createNode<SimBoard>();
     scene->addChild(board_);
+    if (director->getRunningScene()) {
+        // The board of the last attempt leaves with its scene.
+        director->replaceScene(scene);
+        eng::HeadlessRunner::step();
+    } else {
+        director->runWithScene(scene);
+    }
     if (!board_->levelInfo) {
-        error = "level " + std::to_string(number) + " cannot be played" +
+        error = "level " + std::to_string(board_->curLevel) + " cannot be played" +
                 (lastRejection_.empty() ? "" : ": " + lastRejection_);
         return false;
     }
-    GameLayer* board = board_;
+    SimBoard* board = board_;
     if (!eng::HeadlessRunner::runUntil(
             [board] { return board->initFinish() && !board->rearranging; }, kSettleSeconds)) {
         error = "the opening sequence did not end within 60 s";

@@ -1,11 +1,13 @@
-// orchard-sim: plays one level headless through the game's own board, driven by a script, and
-// prints the board as JSON where the script asks for it.
+// orchard-sim: plays one level headless through the game's own board, driven by a script (the
+// board printed as JSON where the script asks for it) or by a play-testing bot.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "engine/base/FileUtils.h"
+#include "tools/sim/SimBot.h"
+#include "tools/sim/SimBotRun.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/SimSession.h"
 
@@ -17,7 +19,8 @@ int usage(const std::string& why) {
     std::fprintf(stderr,
                  "orchard-sim: %s\n"
                  "usage: orchard-sim --level N|FILE [--number N] [--seed S] [--assets DIR]\n"
-                 "                   [--data-dir DIR] --script FILE\n",
+                 "                   [--data-dir DIR] (--script FILE | --bot greedy|random\n"
+                 "                   [--games K])\n",
                  why.c_str());
     return kUsageError;
 }
@@ -58,13 +61,21 @@ bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
             options.dataDir = value;
         } else if (option == "--script") {
             options.script = value;
+        } else if (option == "--bot") {
+            options.bot = value;
+        } else if (option == "--games") {
+            if (!readNumber(value, 1, 1000000, n)) {
+                why = "--games takes a number from 1 to 1000000";
+                return false;
+            }
+            options.games = static_cast<int>(n);
         } else {
             why = "unknown option " + option;
             return false;
         }
     }
-    if (options.level.empty() || options.script.empty()) {
-        why = "--level and --script are required";
+    if (options.level.empty() || options.script.empty() == options.bot.empty()) {
+        why = "--level and one of --script and --bot are required";
         return false;
     }
     bool levelNumber = options.level.find_first_not_of("0123456789") == std::string::npos;
@@ -77,10 +88,28 @@ bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
 
 }  // namespace
 
+// The bot plays attempts with seeds S to S + K - 1 (S is 1 unless given); exit status 1 when
+// an attempt stayed undecided.
+int playBots(SimOptions options) {
+    SimBot::Kind kind;
+    if (!SimBot::kindOf(options.bot, kind)) return usage("unknown bot " + options.bot);
+    if (options.seed < 0) options.seed = 1;
+    SimSession session;
+    std::string why;
+    BotRunTotals totals;
+    if (!session.start(options, why) ||
+        !runBotGames(session, kind, options.seed, options.games, std::cout, totals, why)) {
+        std::fprintf(stderr, "orchard-sim: %s\n", why.c_str());
+        return kUsageError;
+    }
+    return totals.undecided > 0 ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
     SimOptions options;
     std::string why;
     if (!parseArgs(argc, argv, options, why)) return usage(why);
+    if (!options.bot.empty()) return playBots(options);
     std::string text;
     if (!eng::FileUtils::readFile(options.script, text)) {
         return usage("cannot read the script " + options.script);

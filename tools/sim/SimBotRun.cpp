@@ -1,0 +1,104 @@
+// Bot attempts: the bot swaps through touches whenever the board takes input, until the level
+// check decides the attempt.
+#include "tools/sim/SimBotRun.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/base/Director.h"
+#include "engine/platform/headless/HeadlessRunner.h"
+#include "tools/sim/SimBoard.h"
+#include "tools/sim/SimSession.h"
+
+namespace {
+
+// Game time after which an attempt counts as stuck: far beyond any level's own limit.
+constexpr double kAttemptSeconds = 1800;
+constexpr int kCatchUpFrames = 120;
+
+struct Attempt {
+    long seed = 0;
+    int result = GameLayer::kResultNone;
+    int score = 0, stars = 0, moves = 0, reshuffles = 0;
+    double seconds = 0;
+};
+
+const char* resultName(int result) {
+    return result == GameLayer::kResultWon    ? "won"
+           : result == GameLayer::kResultLost ? "lost"
+                                              : "none";
+}
+
+// The board takes a swap: it rests after its last turn, and moves or time are left.
+bool wantsMove(const GameLayer& b) {
+    if (!b.canTouchBegan() || b.playerMoved || b.resultShown) return false;
+    bool timed = b.levelInfo && b.levelInfo->time > 0;
+    return timed ? b.timeLeft > 0 : b.movesLeft > 0;
+}
+
+void play(SimBoard& board, SimBot& bot, Attempt& a) {
+    auto* director = eng::Director::getInstance();
+    double start = director->getTotalTime();
+    while (board.levelResult == GameLayer::kResultNone &&
+           director->getTotalTime() - start < kAttemptSeconds) {
+        BotMove m;
+        if (wantsMove(board) && bot.choose(board, m)) {
+            // A swipe from the first cell's centre towards the second's.
+            eng::HeadlessRunner::touchBegan(board.cellPos[m.r1][m.c1]);
+            eng::HeadlessRunner::touchEnded(board.cellPos[m.r2][m.c2]);
+            if (board.playerMoved) ++a.moves;
+        }
+        eng::HeadlessRunner::step();
+    }
+    // The bar (and with it the stars) climbs on for a moment after the decision.
+    int target = board.levelInfo ? board.levelInfo->score : 0;
+    for (int frame = 0; frame < kCatchUpFrames; ++frame) {
+        if (board.progressShown >= GameLayer::barPercent(board.score, target)) break;
+        eng::HeadlessRunner::step();
+    }
+    a.result = board.levelResult;
+    a.score = board.score;
+    a.stars = board.stars;
+    a.reshuffles = board.reshuffles;
+    a.seconds = director->getTotalTime() - start;
+}
+
+void printAttempt(std::ostream& out, const Attempt& a) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "{\"seed\":%ld,\"result\":\"%s\",\"score\":%d,\"stars\":%d,\"moves\":%d,"
+                  "\"seconds\":%.2f,\"reshuffles\":%d}",
+                  a.seed, resultName(a.result), a.score, a.stars, a.moves, a.seconds, a.reshuffles);
+    out << line << "\n";
+}
+
+}  // namespace
+
+bool runBotGames(SimSession& session, SimBot::Kind kind, long firstSeed, int games,
+                 std::ostream& out, BotRunTotals& totals, std::string& error) {
+    long long scoreSum = 0, starSum = 0;
+    auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < games; ++i) {
+        Attempt a;
+        a.seed = firstSeed + i;
+        if (!session.newBoard(a.seed, error)) return false;
+        SimBot bot(kind, a.seed);
+        play(*session.board(), bot, a);
+        printAttempt(out, a);
+        ++totals.games;
+        totals.wins += a.result == GameLayer::kResultWon;
+        totals.undecided += a.result == GameLayer::kResultNone;
+        scoreSum += a.score, starSum += a.stars;
+    }
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    int n = games > 0 ? games : 1;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "{\"games\":%d,\"wins\":%d,\"winRate\":%.3f,\"meanScore\":%.1f,"
+                  "\"meanStars\":%.2f,\"undecided\":%d,\"msPerAttempt\":%.2f}",
+                  totals.games, totals.wins, double(totals.wins) / n, double(scoreSum) / n,
+                  double(starSum) / n, totals.undecided, ms / n);
+    out << line << "\n";
+    return true;
+}
