@@ -91,7 +91,8 @@ void GameLayer::upProcess() {
         PlayEffectGeate(star);
         showStarGuangmang(star);
     }
-    if (score > 0 && progressShown > 7) {
+    // A level without a target shows its full bar before the first points.
+    if ((score > 0 || target == 0) && progressShown > 7) {
         int d = (progressShown - 8) * kBarLength / 100;
         if (auto* marker = hud.get("Image_wugui")) marker->setPositionX(d - 166);
         if (starAnimation_) starAnimation_->setPositionX(d + 150);

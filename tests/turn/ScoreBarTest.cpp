@@ -72,3 +72,12 @@ TEST_F(TurnTest, TheFirstStarWaitsForAFrameInWhichTheBarMoves) {
     eng::HeadlessRunner::step();
     EXPECT_EQ(board->stars, 1);
 }
+
+TEST_F(TurnTest, ALevelWithoutATargetScoreFillsItsBarAndGivesItsStars) {
+    auto* board = play<TurnBoard>(lineLevel({{"score", "0"}, {"fruit_type1", "10"}}));
+    ASSERT_EQ(board->levelInfo->score, 0);
+    eng::HeadlessRunner::frames(110);
+    EXPECT_EQ(board->progressShown, 100);
+    EXPECT_EQ(board->stars, 3);
+    EXPECT_EQ(board->hud.get<eng::ui::LoadingBar>("ProgressBar")->getPercent(), 97);
+}
