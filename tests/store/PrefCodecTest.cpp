@@ -6,22 +6,32 @@
 #include <cctype>
 #include <climits>
 #include <random>
-#include <regex>
 #include <set>
 
 #include "tests/store/StoreFixture.h"
+
+namespace {
+// 18 lowercase hexadecimal digits followed by "01".
+bool hasStoredShape(const std::string& text) {
+    if (text.size() != 20 || text.compare(18, 2, "01") != 0) return false;
+    for (size_t i = 0; i < 18; ++i) {
+        char c = text[i];
+        if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+    }
+    return true;
+}
+}  // namespace
 
 TEST(PrefCodec, RoundTripsEveryMarkerValueAndId) {
     PrefCodec codec("5f1e2d3c4b5a69788796a5b4c3d2e1f0");
     std::mt19937 rng(7);
     std::vector<int32_t> values = {0, 1, -1, INT32_MIN, INT32_MAX, 200001, 100};
     for (int i = 0; i < 20; ++i) values.push_back(static_cast<int32_t>(rng()));
-    const std::regex shape("[0-9a-f]{18}01");
     for (int marker = 0; marker < PrefCodec::kMarkerCount; ++marker) {
         for (int id : {1, 8, 22, 49, 99}) {
             for (int32_t v : values) {
                 std::string text = codec.encode(v, id, marker);
-                ASSERT_TRUE(std::regex_match(text, shape)) << text;
+                ASSERT_TRUE(hasStoredShape(text)) << text;
                 int32_t back = 0;
                 ASSERT_TRUE(codec.decode(text, id, back)) << text;
                 EXPECT_EQ(back, v);
