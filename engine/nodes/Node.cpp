@@ -132,7 +132,8 @@ Node* Node::findDescendant(const std::string& name) const {
     return nullptr;
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
     float rad = -rotation_ * static_cast<float>(M_PI) / 180.0f;
     float c = std::cos(rad), s = std::sin(rad);
     Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
@@ -140,14 +141,14 @@ AffineTransform Node::nodeToParentTransform() const {
     if (ignoreAnchor_) x += anchor.x, y += anchor.y;
     x += c * -anchor.x * scaleX_ + -s * -anchor.y * scaleY_;
     y += s * -anchor.x * scaleX_ + c * -anchor.y * scaleY_;
-    AffineTransform t;
-    t.a = c * scaleX_;
-    t.b = s * scaleX_;
-    t.c = -s * scaleY_;
-    t.d = c * scaleY_;
-    t.tx = x;
-    t.ty = y;
-    return t;
+    transform_.a = c * scaleX_;
+    transform_.b = s * scaleX_;
+    transform_.c = -s * scaleY_;
+    transform_.d = c * scaleY_;
+    transform_.tx = x;
+    transform_.ty = y;
+    transformDirty_ = false;
+    return transform_;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -265,17 +266,14 @@ void Node::visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parent
     uint8_t shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     uint8_t forChildren = cascadeOpacity_ ? shown : 255;
     RefPtr<Node> keep(this);  // a draw hook may remove this node
-    visitChildren(r, world, forChildren, true);
-    draw(r, world, shown);
-    visitChildren(r, world, forChildren, false);
-}
-
-void Node::visitChildren(Renderer& r, const AffineTransform& world, uint8_t opacity, bool below) {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Node* c = children_[i];
-        if ((c->zOrder_ < 0) != below) continue;
-        c->visit(r, world, opacity);
+    // Children are sorted by z: those below 0 come first, then the node, then the rest. The
+    // size is read again each time, since a draw hook may change the list.
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        children_[i]->visit(r, world, forChildren);
     }
+    draw(r, world, shown);
+    for (; i < children_.size(); ++i) children_[i]->visit(r, world, forChildren);
 }
 
 }  // namespace eng

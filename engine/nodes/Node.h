@@ -54,29 +54,47 @@ public:
     void setZOrder(int z);
 
     // Geometry, in the parent's coordinate space (y grows upwards).
-    virtual void setPosition(const Vec2& p) { position_ = p; }
+    virtual void setPosition(const Vec2& p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    virtual void setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
+    virtual void setAnchorPoint(const Vec2& a) {
+        anchorPoint_ = a;
+        transformDirty_ = true;
+    }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; }
+    virtual void setContentSize(const Size& s) {
+        contentSize_ = s;
+        transformDirty_ = true;
+    }
     const Size& getContentSize() const { return contentSize_; }
     // Layers and scenes put their origin, not their anchor, at their position.
-    void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void ignoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchor_ = ignore;
+        transformDirty_ = true;
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx, scaleY_ = sy;
+        transformDirty_ = true;
+    }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    void setRotation(float deg) { rotation_ = deg; }
+    void setRotation(float deg) {
+        rotation_ = deg;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
@@ -89,7 +107,8 @@ public:
     const Color3B& getColor() const { return color_; }
 
     // Transforms and hit tests.
-    AffineTransform nodeToParentTransform() const;
+    // Computed again only after the position, anchor, size, scale or rotation changed.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
@@ -149,8 +168,6 @@ public:
     virtual void keyMenuClicked() {}
 
 protected:
-    void visitChildren(Renderer& r, const AffineTransform& world, uint8_t opacity, bool below);
-
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
 
@@ -164,6 +181,8 @@ private:
     Color3B color_;
     uint8_t opacity_ = 255;
     bool visible_ = true, ignoreAnchor_ = false, running_ = false, cascadeOpacity_ = false;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;
     int tag_ = kInvalidTag, zOrder_ = 0;
     unsigned arrival_ = 0;
     std::string name_;
