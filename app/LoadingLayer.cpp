@@ -19,7 +19,7 @@ constexpr int kLoadingZ = 10000;
 // checkRes runs once a second; on the fifth call the layer gives up waiting.
 constexpr int kLastCheck = 4;
 
-struct LoopSpec {
+struct LoopSheet {
     const char* name;
     const char* sheet;
     Size frame;
@@ -27,18 +27,18 @@ struct LoopSpec {
     float delay;
     Vec2 position;
 };
-const LoopSpec kLoops[] = {
+const LoopSheet kLoops[] = {
     {"loading_eff", "img/loading.png", {100, 100}, 8, 4, 0.12f, {250, 568}},
     {"loading_text_eff", "img/loading_text.png", {160, 24}, 3, 1, 0.2f, {390, 558}},
 };
 
 // Built once per process and kept in the animation cache under its name.
-Animation* cachedLoop(const LoopSpec& spec) {
+Animation* cachedLoop(const LoopSheet& loop) {
     auto* cache = AnimationCache::getInstance();
-    if (Animation* a = cache->animationByName(spec.name)) return a;
-    Animation* a = Animation::createFromSheet(spec.sheet, spec.frame, spec.count, spec.columns,
-                                              spec.delay);
-    cache->addAnimation(a, spec.name);
+    if (Animation* a = cache->animationByName(loop.name)) return a;
+    Animation* a =
+        Animation::createFromSheet(loop.sheet, loop.frame, loop.count, loop.columns, loop.delay);
+    cache->addAnimation(a, loop.name);
     return a;
 }
 }  // namespace
@@ -57,10 +57,10 @@ LoadingLayer* LoadingLayer::showLoading() {
 bool LoadingLayer::init() {
     BaseLayer::init();
     m_pInstance = this;
-    for (const LoopSpec& spec : kLoops) {
+    for (const LoopSheet& loop : kLoops) {
         auto* sprite = Sprite::create();
-        sprite->setPosition(spec.position);
-        sprite->runAction(RepeatForever::create(Animate::create(cachedLoop(spec))));
+        sprite->setPosition(loop.position);
+        sprite->runAction(RepeatForever::create(Animate::create(cachedLoop(loop))));
         addChild(sprite);
     }
     schedule([this](float dt) { checkRes(dt); }, 1.0f, "checkRes");

@@ -40,14 +40,14 @@ const Members kPanel = {
     {"clipping", Kind::Bool},
 };
 
-struct TypeSpec {
+struct TypeRule {
     const char* type;
     std::vector<const Members*> groups;
     Members own;
 };
 
-const std::vector<TypeSpec>& types() {
-    static const std::vector<TypeSpec> specs = {
+const std::vector<TypeRule>& types() {
+    static const std::vector<TypeRule> rules = {
         {"Panel", {&kCommon, &kSized, &kPanel}, {}},
         {"Button",
          {&kCommon, &kSized},
@@ -94,23 +94,23 @@ const std::vector<TypeSpec>& types() {
           {"cross", Kind::String, true},
           {"selected", Kind::Bool}}},
     };
-    return specs;
+    return rules;
 }
 
-const TypeSpec* findType(const std::string& type) {
-    for (const TypeSpec& t : types()) {
+const TypeRule* findType(const std::string& type) {
+    for (const TypeRule& t : types()) {
         if (type == t.type) return &t;
     }
     return nullptr;
 }
 
-const Member* findMember(const TypeSpec& spec, const char* name) {
-    for (const Members* group : spec.groups) {
+const Member* findMember(const TypeRule& rule, const char* name) {
+    for (const Members* group : rule.groups) {
         for (const Member& m : *group) {
             if (std::strcmp(m.name, name) == 0) return &m;
         }
     }
-    for (const Member& m : spec.own) {
+    for (const Member& m : rule.own) {
         if (std::strcmp(m.name, name) == 0) return &m;
     }
     return nullptr;
@@ -188,29 +188,29 @@ public:
         if (type == v.MemberEnd() || !type->value.IsString()) {
             return fail(v, path, "no \"type\" string");
         }
-        const TypeSpec* spec = findType(type->value.GetString());
-        if (!spec) {
+        const TypeRule* rule = findType(type->value.GetString());
+        if (!rule) {
             return fail(v, path, std::string("unknown type \"") + type->value.GetString() + "\"");
         }
-        return members(v, *spec, path) && children(v, path, depth);
+        return members(v, *rule, path) && children(v, path, depth);
     }
 
 private:
-    bool members(const rapidjson::Value& v, const TypeSpec& spec, const std::string& path) {
+    bool members(const rapidjson::Value& v, const TypeRule& rule, const std::string& path) {
         for (auto& m : v.GetObject()) {
             const char* name = m.name.GetString();
-            const Member* member = findMember(spec, name);
+            const Member* member = findMember(rule, name);
             if (!member) {
                 return fail(v, path,
-                            std::string("unknown member \"") + name + "\" for a " + spec.type);
+                            std::string("unknown member \"") + name + "\" for a " + rule.type);
             }
             std::string want = problem(*member, m.value);
             if (!want.empty()) {
                 return fail(v, path, std::string("member \"") + name + "\" must be " + want);
             }
         }
-        std::vector<const Members*> all = spec.groups;
-        all.push_back(&spec.own);
+        std::vector<const Members*> all = rule.groups;
+        all.push_back(&rule.own);
         for (const Members* group : all) {
             for (const Member& m : *group) {
                 if (m.required && !v.HasMember(m.name)) {
