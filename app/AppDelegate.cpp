@@ -40,7 +40,9 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     prefs->settleStartUp();
 }
 
-AppDelegate::~AppDelegate() { AudioEngine::getInstance()->end(); }
+AppDelegate::~AppDelegate() {
+    AudioEngine::getInstance()->end();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
@@ -78,4 +80,6 @@ void AppDelegate::applicationGraphicsContextRecreated() {
     NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
 }
 
-void AppDelegate::exitGame() { Director::getInstance()->end(); }
+void AppDelegate::exitGame() {
+    Director::getInstance()->end();
+}

@@ -31,4 +31,6 @@ void playEffect(const std::string& file) {
     if (effect_enable_) eng::AudioEngine::getInstance()->playEffect(file);
 }
 
-void playButtonSound() { playEffect("music/layer/button.mp3"); }
+void playButtonSound() {
+    playEffect("music/layer/button.mp3");
+}

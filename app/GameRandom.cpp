@@ -10,4 +10,6 @@ void GameRandom::seed(long s) {
     srand48(s);
 }
 
-long GameRandom::next(long range) { return range > 0 ? lrand48() % range : 0; }
+long GameRandom::next(long range) {
+    return range > 0 ? lrand48() % range : 0;
+}

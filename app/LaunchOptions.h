@@ -11,8 +11,9 @@ struct LaunchOptions {
     std::string dataDir;  // writable directory
 };
 
-// Reads --headless, --level N, --assets DIR and --data-dir DIR and fills in the defaults; false with `error`
-// set for a malformed or unknown option. The window's options are taken out of `args` first.
+// Reads --headless, --level N, --assets DIR and --data-dir DIR and fills in the defaults; false
+// with `error` set for a malformed or unknown option. The window's options are taken out of `args`
+// first.
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error);
 // $XDG_DATA_HOME/orchardpop, else ~/.local/share/orchardpop.
 std::string defaultDataDir();

@@ -33,7 +33,9 @@ void ZhuyanLayer::releaseTouches() {
     touchesReleased_ = true;
 }
 
-void ZhuyanLayer::setCanTouch() { releaseTouches(); }
+void ZhuyanLayer::setCanTouch() {
+    releaseTouches();
+}
 
 void ZhuyanLayer::subLayer() {
     if (countedOut_) return;
@@ -62,7 +64,8 @@ void ZhuyanLayer::hideAll() {
 void ZhuyanLayer::restoreSiblings() {
     if (!getParent()) return;
     for (Node* sibling : getParent()->getChildren()) {
-        if (sibling->getPositionX() < -100) sibling->setPositionX(sibling->getPositionX() + kHideShift);
+        if (sibling->getPositionX() < -100)
+            sibling->setPositionX(sibling->getPositionX() + kHideShift);
         sibling->setVisible(true);
     }
 }

@@ -44,4 +44,6 @@ const std::string& DeiceInfo::getDeviceID() {
     return deviceId_;
 }
 
-void DeiceInfo::init() { initialised_ = true; }
+void DeiceInfo::init() {
+    initialised_ = true;
+}

@@ -15,4 +15,6 @@ void GlobalSchedule::start(float interval, float delay) {
         eng::Scheduler::kRepeatForever, delay, false, "globalUpdate");
 }
 
-void GlobalSchedule::globalUpdate(float dt) { ++ticks_; }
+void GlobalSchedule::globalUpdate(float dt) {
+    ++ticks_;
+}

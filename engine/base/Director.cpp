@@ -24,9 +24,13 @@ Director::Director()
       nullRenderer_(std::make_unique<Renderer>()),
       renderer_(nullRenderer_.get()) {}
 
-void Director::setRenderer(Renderer* r) { renderer_ = r ? r : nullRenderer_.get(); }
+void Director::setRenderer(Renderer* r) {
+    renderer_ = r ? r : nullRenderer_.get();
+}
 
-void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) { designSize_ = {w, h}; }
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
+    designSize_ = {w, h};
+}
 
 Vec2 Director::convertToDesign(const Vec2& p) const {
     float sx = frameSize_.width / designSize_.width, sy = frameSize_.height / designSize_.height;

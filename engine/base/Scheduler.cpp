@@ -20,8 +20,9 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Sc
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<Entry> e) {
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), e->priority,
-                                [](int p, const std::unique_ptr<Entry>& x) { return p < x->priority; });
+    auto pos =
+        std::upper_bound(updates_.begin(), updates_.end(), e->priority,
+                         [](int p, const std::unique_ptr<Entry>& x) { return p < x->priority; });
     updates_.insert(pos, std::move(e));
 }
 
@@ -98,12 +99,19 @@ void Scheduler::drop(List& list, const void* target, const std::string* key) {
 }
 
 void Scheduler::compact(List& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->dead; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->dead; }),
+               list.end());
 }
 
-void Scheduler::pauseTarget(const void* target) { paused_.insert(target); }
-void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return paused_.count(target) > 0; }
+void Scheduler::pauseTarget(const void* target) {
+    paused_.insert(target);
+}
+void Scheduler::resumeTarget(const void* target) {
+    paused_.erase(target);
+}
+bool Scheduler::isTargetPaused(const void* target) const {
+    return paused_.count(target) > 0;
+}
 
 void Scheduler::performFunctionInGameThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(postedMutex_);

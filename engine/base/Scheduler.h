@@ -16,8 +16,9 @@ using SchedulerFunc = std::function<void(float)>;
 // Time comparisons allow this much slack, so that 60 steps of 1/60 s make exactly one second.
 constexpr double kTimeEpsilon = 1e-6;
 
-// Order within one update: functions posted from other threads, per-frame updates (by priority, then registration), repeating timers,
-// then once-timers, each in registration order. Entries added during an update start next frame.
+// Order within one update: functions posted from other threads, per-frame updates (by priority,
+// then registration), repeating timers, then once-timers, each in registration order. Entries added
+// during an update start next frame.
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
@@ -27,8 +28,8 @@ public:
 
     // Fires after `delay` (or after `interval` when delay is 0), then every `interval`, in all
     // repeat + 1 times. An existing timer of the same key and target only takes the new interval.
-    void schedule(SchedulerFunc fn, const void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(SchedulerFunc fn, const void* target, float interval, unsigned repeat,
+                  float delay, bool paused, const std::string& key);
     void schedule(SchedulerFunc fn, const void* target, float interval, bool paused,
                   const std::string& key) {
         schedule(std::move(fn), target, interval, kRepeatForever, 0, paused, key);

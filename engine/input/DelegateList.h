@@ -68,9 +68,9 @@ public:
 
 private:
     void applyPending() {
-        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                       [](auto& h) { return h->removed; }),
-                        handlers_.end());
+        handlers_.erase(
+            std::remove_if(handlers_.begin(), handlers_.end(), [](auto& h) { return h->removed; }),
+            handlers_.end());
         auto adds = std::move(toAdd_);
         toAdd_.clear();
         for (auto& h : adds) {

@@ -7,7 +7,8 @@ namespace eng {
 
 class Touch {
 public:
-    Touch(int id, const Vec2& location) : id_(id), start_(location), prev_(location), loc_(location) {}
+    Touch(int id, const Vec2& location)
+        : id_(id), start_(location), prev_(location), loc_(location) {}
     int getID() const { return id_; }
     Vec2 getLocation() const { return loc_; }
     Vec2 getPreviousLocation() const { return prev_; }

@@ -69,7 +69,9 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return initWithTexture(frame->getTexture(), frame->getRect());
 }
 
-void Sprite::setTexture(Texture2D* texture) { texture_ = texture; }
+void Sprite::setTexture(Texture2D* texture) {
+    texture_ = texture;
+}
 
 void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
@@ -88,7 +90,9 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
            r.size == rect_.size;
 }
 
-SpriteFrame* Sprite::displayFrame() const { return SpriteFrame::create(texture_.get(), rect_); }
+SpriteFrame* Sprite::displayFrame() const {
+    return SpriteFrame::create(texture_.get(), rect_);
+}
 
 void Sprite::draw(Renderer& r, const AffineTransform& world, uint8_t opacity) {
     if (!texture_) return;

@@ -10,8 +10,6 @@
 
 namespace eng {
 
-
-
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);

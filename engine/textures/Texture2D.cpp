@@ -11,7 +11,9 @@ namespace eng {
 namespace {
 constexpr int kPlaceholderSide = 70;
 
-unsigned be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+unsigned be16(const unsigned char* p) {
+    return (p[0] << 8) | p[1];
+}
 unsigned be32(const unsigned char* p) {
     return (unsigned(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
@@ -33,8 +35,8 @@ bool jpegSize(const std::string& d, int& w, int& h) {
         if (p[i] != 0xFF) return false;
         unsigned marker = p[i + 1];
         unsigned len = be16(p + i + 2);
-        bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                   marker != 0xCC;
+        bool sof =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
             h = int(be16(p + i + 5));
             w = int(be16(p + i + 7));

@@ -71,7 +71,9 @@ TEST_F(InputDispatchTest, ClaimingAndSwallowing) {
         Log expected;
     } cases[] = {
         {true, true, {"top began", "top moved", "top ended"}},
-        {false, true, {"top began", "low began", "top moved", "low moved", "top ended", "low ended"}},
+        {false,
+         true,
+         {"top began", "low began", "top moved", "low moved", "top ended", "low ended"}},
         {true, false, {"top began", "low began", "low moved", "low ended"}},
     };
     for (auto& c : cases) {

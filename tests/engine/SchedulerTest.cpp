@@ -36,7 +36,7 @@ TEST_F(SchedulerTest, TimersFireAtTheirIntervals) {
     } cases[] = {
         {1.0f, Scheduler::kRepeatForever, 0, {60, 120, 180}},
         {1.0f, 2, 0.5f, {30, 90, 150}},  // repeat 2: three firings, the first after the delay
-        {0.25f, 0, 0.25f, {15}},        // a once-timer
+        {0.25f, 0, 0.25f, {15}},         // a once-timer
         {0, 3, 0, {1, 2, 3, 4}},         // interval 0: every frame
         {0.1f, 1, 0, {6, 12}},
     };

@@ -31,7 +31,8 @@ void removeTree(const std::string& dir) {
 void EngineFixture::SetUp() {
     eng::Director::getInstance()->reset();
     const char* assets = std::getenv("ORCHARD_ASSETS");
-    eng::FileUtils::getInstance()->setSearchPaths({assets ? assets : ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
+    eng::FileUtils::getInstance()->setSearchPaths(
+        {assets ? assets : ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
     dataDir_ = makeTempDir();
     eng::FileUtils::getInstance()->setWritablePath(dataDir_);
     lines_ = new std::vector<std::string>();
