@@ -1,32 +1,15 @@
 // orchard-level run as a child process: the JSON of a record and the checks of a folder.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "engine/base/FileUtils.h"
 #include "tests/level/LevelFiles.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
 ToolRun runTool(const std::string& args) {
-    std::string command = std::string("'") + ORCHARD_BUILD_DIR + "/orchard-level' " + args;
-    ToolRun run{-1, ""};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ::runTool("orchard-level", args);
 }
-
 }  // namespace
 
 TEST(LevelTool, DumpsEveryFieldWithGridsOfNineByNine) {

@@ -1,31 +1,14 @@
 // orchard-sim as a child process: replays are exact, and faulty scripts or options are refused.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 
 #include "tests/setup/LevelBoardFixture.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the tool with `args`; standard output in `out`, standard error appended when asked.
-SimRun sim(const std::string& args, bool withErrors = false) {
-    std::string command = std::string(ORCHARD_BUILD_DIR) + "/orchard-sim " + args +
-                          (withErrors ? " 2>&1" : " 2>/dev/null");
-    SimRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-    int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Standard error is thrown away unless asked for.
+ToolRun sim(const std::string& args, bool withErrors = false) {
+    return runTool("orchard-sim", args + (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 const TinyLevel kLevel = {
@@ -56,7 +39,7 @@ TEST_F(SimToolTest, SameLevelSeedAndScriptPrintTheSameOutput) {
         "swap 0 0 0 1\nidle\nswap 1 1 2 1\nidle\ntap 3 3\ntap 3 4\nidle\n"
         "swap 5 5 4 5\nidle\nframes 90\ndump\n");
     std::string args = "--level " + levelFile_ + " --seed 7 --script " + moves;
-    SimRun first = sim(args), second = sim(args);
+    ToolRun first = sim(args), second = sim(args);
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(first.out, second.out);
@@ -67,7 +50,7 @@ TEST_F(SimToolTest, SameLevelSeedAndScriptPrintTheSameOutput) {
 }
 
 TEST_F(SimToolTest, DumpShowsHolesCoversAndCounters) {
-    SimRun run = sim("--level " + levelFile_ + " --seed 3 --script " + script("dump\n"));
+    ToolRun run = sim("--level " + levelFile_ + " --seed 3 --script " + script("dump\n"));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("{\"frame\":", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("\"score\":0,\"movesLeft\":20,\"timeLeft\":0,\"goalLeft\":[10],"
@@ -92,15 +75,15 @@ TEST_F(SimToolTest, FaultsAreRefusedWithTheirLine) {
         {"--colour 3", "dump\n", "unknown option --colour"},
     };
     for (const Case& c : cases) {
-        SimRun run =
+        ToolRun run =
             sim("--level " + levelFile_ + " " + c.args + " --script " + script(c.text), true);
         EXPECT_EQ(run.status, 2) << c.text;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
-    SimRun both = sim("--level 3 --number 4 --script " + script("dump\n"), true);
+    ToolRun both = sim("--level 3 --number 4 --script " + script("dump\n"), true);
     EXPECT_EQ(both.status, 2);
     EXPECT_NE(both.out.find("--number goes with a level file"), std::string::npos) << both.out;
-    SimRun missing =
+    ToolRun missing =
         sim("--level 299 --assets " + dataDir() + " --script " + script("dump\n"), true);
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.out.find("level 299 cannot be played"), std::string::npos) << missing.out;

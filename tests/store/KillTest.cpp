@@ -34,10 +34,12 @@ int churnKey(int n) {
 
 // Values 1 to 50 as a separate process reads them through orchard-prefs; `errors` gets its log.
 std::map<int, int> readWithTool(const std::string& dir, std::string& errors) {
-    std::string errFile = dir + "tool-errors.txt", out;
+    std::string errFile = dir + "tool-errors.txt";
     std::string cmd = std::string(ORCHARD_BUILD_DIR) + "/orchard-prefs --data-dir " + dir +
                       "data --device " + kDevice + " dump 2>" + errFile;
-    EXPECT_EQ(runCommand(cmd, out), 0) << cmd;
+    ToolRun run = runCommand(cmd);
+    EXPECT_EQ(run.status, 0) << cmd;
+    const std::string& out = run.out;
     eng::FileUtils::readFile(errFile, errors);
     std::map<int, int> values;
     std::istringstream lines(out);

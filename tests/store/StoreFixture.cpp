@@ -1,10 +1,6 @@
 // Preference store test fixture.
 #include "tests/store/StoreFixture.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
-
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
 
@@ -33,15 +29,4 @@ std::array<int32_t, 51> StoreTest::values() {
     std::array<int32_t, 51> v{};
     for (int id = 1; id <= 50; ++id) v[id] = prefs()->getIntegerForKey(id);
     return v;
-}
-
-int runCommand(const std::string& command, std::string& out) {
-    out.clear();
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -9,6 +9,7 @@
 #include "store/PrefOutbox.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ToolRun.h"
 
 // 2024-03-01 00:00:00 at UTC+8, the start of a calendar day of the game.
 constexpr int64_t kMidnight = 1709222400;
@@ -46,6 +47,3 @@ protected:
     ManualClock clock_;
     RecordingOutbox outbox_;
 };
-
-// Runs a shell command; its standard output in `out`, its exit status returned (-1: not run).
-int runCommand(const std::string& command, std::string& out);

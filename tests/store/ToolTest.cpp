@@ -54,8 +54,10 @@ TEST_F(PrefsToolTest, SetGetRawAndDump) {
         {"dev-2", "get 40", 0, {"0\n"}, 1, "decode userdefault error type 22\n"},
     };
     for (const Step& s : steps) {
-        std::string out, errors;
-        EXPECT_EQ(runCommand(tool(dataDir(), s.device, s.args), out), s.status) << s.args;
+        std::string errors;
+        ToolRun run = runCommand(tool(dataDir(), s.device, s.args));
+        const std::string& out = run.out;
+        EXPECT_EQ(run.status, s.status) << s.args;
         eng::FileUtils::readFile(dataDir() + "stderr.txt", errors);
         for (auto& text : s.output)
             EXPECT_NE(out.find(text), std::string::npos) << s.args << ": " << out;
@@ -105,11 +107,11 @@ TEST_F(PrefsToolTest, BuildRefusesBrokenPreferenceSettings) {
         d.Accept(writer);
         ASSERT_TRUE(eng::FileUtils::writeFileAtomically(file, text.GetString()));
         std::remove(header.c_str());
-        std::string out;
-        int status = runCommand(cmake + " -DORCHARD_BUILD_SETTINGS=" + file +
-                                    " -DORCHARD_SETTINGS_HEADER=" + header + " -P " + source +
-                                    "/cmake/BuildSettings.cmake 2>&1",
-                                out);
+        ToolRun run = runCommand(cmake + " -DORCHARD_BUILD_SETTINGS=" + file +
+                                 " -DORCHARD_SETTINGS_HEADER=" + header + " -P " + source +
+                                 "/cmake/BuildSettings.cmake 2>&1");
+        const int status = run.status;
+        const std::string& out = run.out;
         bool accepted = *message == '\0';
         EXPECT_EQ(status == 0, accepted) << message << "\n" << out;
         std::string generated;

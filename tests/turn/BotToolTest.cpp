@@ -1,30 +1,14 @@
 // orchard-sim's bots as a child process: every attempt is decided, a seed replays exactly, and
 // wrong bot options are refused.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 
+#include "tests/support/ToolRun.h"
 #include "tests/turn/TurnBoard.h"
 
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
-
-SimRun sim(const std::string& args) {
-    std::string command = std::string(ORCHARD_BUILD_DIR) + "/orchard-sim " + args + " 2>&1";
-    SimRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-    int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ToolRun sim(const std::string& args) {
+    return runTool("orchard-sim", args + " 2>&1");
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -40,7 +24,7 @@ std::vector<std::string> lines(const std::string& text) {
 }  // namespace
 
 TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
-    SimRun run = sim("--level 1 --bot greedy --games 12 --seed 5");
+    ToolRun run = sim("--level 1 --bot greedy --games 12 --seed 5");
     ASSERT_EQ(run.status, 0) << run.out;
     std::vector<std::string> out = lines(run.out);
     ASSERT_EQ(out.size(), 13u) << run.out;
@@ -51,18 +35,18 @@ TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
     EXPECT_EQ(out[12].rfind("{\"games\":12,\"wins\":", 0), 0u) << out[12];
     EXPECT_NE(out[12].find("\"undecided\":0"), std::string::npos);
     // The eighth attempt again, alone.
-    SimRun alone = sim("--level 1 --bot greedy --games 1 --seed 12");
+    ToolRun alone = sim("--level 1 --bot greedy --games 1 --seed 12");
     ASSERT_EQ(alone.status, 0);
     EXPECT_EQ(lines(alone.out)[0], out[7]);
 }
 
 TEST(BotTool, TheRandomBotPlaysTooAndFaultyOptionsAreRefused) {
-    SimRun random = sim("--level 2 --bot random --games 3");
+    ToolRun random = sim("--level 2 --bot random --games 3");
     EXPECT_EQ(random.status, 0) << random.out;
     EXPECT_EQ(lines(random.out).size(), 4u);
     for (const char* args : {"--level 1 --bot clever --games 2", "--level 1 --bot greedy --games 0",
                              "--level 1 --bot greedy --script x.txt", "--level 1"}) {
-        SimRun bad = sim(args);
+        ToolRun bad = sim(args);
         EXPECT_EQ(bad.status, 2) << args << ": " << bad.out;
     }
 }

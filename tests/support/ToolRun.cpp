@@ -1,0 +1,21 @@
+// Child processes for tool tests.
+#include "tests/support/ToolRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+ToolRun runCommand(const std::string& command) {
+    ToolRun run;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
+    int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ToolRun runTool(const std::string& tool, const std::string& args) {
+    return runCommand("'" + std::string(ORCHARD_BUILD_DIR) + "/" + tool + "' " + args);
+}

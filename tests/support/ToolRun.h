@@ -1,0 +1,14 @@
+// Runs the build's tools and other commands from tests, keeping what they print.
+#pragma once
+
+#include <string>
+
+struct ToolRun {
+    int status = -1;  // the exit status, or -1 when the command did not exit normally
+    std::string out;  // standard output
+};
+
+// Runs `command` through the shell.
+ToolRun runCommand(const std::string& command);
+// Runs the build's `tool` (for example "orchard-sim") with `args`, which may add redirections.
+ToolRun runTool(const std::string& tool, const std::string& args);
