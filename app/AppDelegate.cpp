@@ -46,7 +46,6 @@ AppDelegate::~AppDelegate() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
-    director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
     g_size_screen = director->getFrameSize();
     director->setDesignResolutionSize(g_size_design.width, g_size_design.height,

@@ -43,7 +43,3 @@ const std::string& DeiceInfo::getDeviceID() {
     if (deviceId_.size() != kIdLength) deviceId_ = std::string(kIdLength, 'F');
     return deviceId_;
 }
-
-void DeiceInfo::init() {
-    initialised_ = true;
-}

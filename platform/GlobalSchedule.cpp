@@ -14,7 +14,3 @@ void GlobalSchedule::start(float interval, float delay) {
         [](float dt) { instance_->globalUpdate(dt); }, instance_, interval,
         eng::Scheduler::kRepeatForever, delay, false, "globalUpdate");
 }
-
-void GlobalSchedule::globalUpdate(float dt) {
-    ++ticks_;
-}

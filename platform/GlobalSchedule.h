@@ -8,10 +8,9 @@ public:
     // Creates the instance, which calls globalUpdate every `interval` seconds after `delay`.
     static void start(float interval, float delay);
     static GlobalSchedule* getInstance() { return instance_; }
-    void globalUpdate(float dt);
-    long getTicks() const { return ticks_; }
+    // One tick of the game clock; the power logic comes with the global services.
+    void globalUpdate(float dt) {}
 
 private:
     static GlobalSchedule* instance_;
-    long ticks_ = 0;
 };

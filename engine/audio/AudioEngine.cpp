@@ -21,7 +21,6 @@ std::string AudioEngine::resolve(const std::string& file) const {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    music_ = file;
     musicState_ = State::Playing;
     std::string path = resolve(file);
     if (!path.empty()) backend_->playBackgroundMusic(path, loop);

@@ -35,7 +35,6 @@ public:
     void stopBackgroundMusic();
     bool isBackgroundMusicPlaying() const { return musicState_ == State::Playing; }
     bool isBackgroundMusicPaused() const { return musicState_ == State::Paused; }
-    const std::string& currentMusic() const { return music_; }
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
@@ -59,7 +58,7 @@ private:
 
     std::unique_ptr<AudioBackend> backend_;
     State musicState_ = State::Stopped;
-    std::string music_, lastEffect_;
+    std::string lastEffect_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     unsigned effectsPlayed_ = 0;
 };

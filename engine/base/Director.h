@@ -32,7 +32,6 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
-    Scene* getNextScene() const { return next_.get(); }
 
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
@@ -40,16 +39,12 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool isDisplayStats() const { return displayStats_; }
 
     // Screen (frame) size in pixels and the design space every layout is written in.
     void setFrameSize(const Size& s) { frameSize_ = s; }
     const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
     const Size& getWinSize() const { return designSize_; }
-    Size getVisibleSize() const { return designSize_; }
-    Vec2 getVisibleOrigin() const { return {}; }
     // A frame point (top-left origin, pixels) in design points (bottom-left origin).
     Vec2 convertToDesign(const Vec2& framePoint) const;
 
@@ -80,7 +75,7 @@ private:
     Renderer* renderer_ = nullptr;
     RefPtr<Scene> running_, next_;
     double interval_ = 1.0 / 60;
-    bool animating_ = true, displayStats_ = false, ended_ = false;
+    bool animating_ = true, ended_ = false;
     Size frameSize_{640, 1136}, designSize_{640, 1136};
     uint64_t frames_ = 0;
     double totalTime_ = 0;

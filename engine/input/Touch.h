@@ -7,13 +7,10 @@ namespace eng {
 
 class Touch {
 public:
-    Touch(int id, const Vec2& location)
-        : id_(id), start_(location), prev_(location), loc_(location) {}
+    Touch(int id, const Vec2& location) : id_(id), prev_(location), loc_(location) {}
     int getID() const { return id_; }
     Vec2 getLocation() const { return loc_; }
     Vec2 getPreviousLocation() const { return prev_; }
-    Vec2 getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return loc_ - prev_; }
     void moveTo(const Vec2& p) {
         prev_ = loc_;
         loc_ = p;
@@ -21,7 +18,7 @@ public:
 
 private:
     int id_;
-    Vec2 start_, prev_, loc_;
+    Vec2 prev_, loc_;
 };
 
 // Passed along with a touch; delegates in this game never look inside it.
