@@ -45,6 +45,8 @@ GameLayer* GameLayer::create() {
 
 bool GameLayer::init() {
     if (!BaseLayer::init()) return false;
+    // The board's draw is its settle hook: it must run every frame, also without a window.
+    setDrawHook(true);
     TUserDefault* prefs = TUserDefault::GetInstance();
     maxReached = prefs->getIntegerForKey(kKeyLevel);
     curLevel = std::clamp(int(prefs->getIntegerForKey(kKeySelectLevel)), 1, kMaxLevel);

@@ -11,6 +11,14 @@
 
 namespace eng {
 
+namespace {
+// Without a backend nothing is drawn, so the visit only runs the nodes' draw hooks.
+class NullRenderer : public Renderer {
+public:
+    bool drawsCommands() const override { return false; }
+};
+}  // namespace
+
 Director* Director::getInstance() {
     static Director* instance = new Director();
     return instance;
@@ -21,7 +29,7 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keyDispatcher_(std::make_unique<KeyDispatcher>()),
-      nullRenderer_(std::make_unique<Renderer>()),
+      nullRenderer_(std::make_unique<NullRenderer>()),
       renderer_(nullRenderer_.get()) {}
 
 void Director::setRenderer(Renderer* r) {

@@ -55,7 +55,7 @@ void ClippingNode::cleanup() {
 }
 
 void ClippingNode::visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity) {
-    if (!isVisible()) return;
+    if (!needsVisit(r)) return;
     if (!stencil_) {
         Node::visit(r, parentWorld, parentOpacity);
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -37,6 +38,7 @@ Node::~Node() {
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child->parent_) return;
     child->retain();
+    for (Node* n = this; n; n = n->parent_) n->drawHooks_ += child->drawHooks_;
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child, zOrder);
@@ -75,12 +77,12 @@ void Node::detachChild(size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     // The exit hooks may have changed the list; search again only if they did.
-    if (index < children_.size() && children_[index] == child) {
-        children_.erase(children_.begin() + index);
-    } else {
-        auto it = std::find(children_.begin(), children_.end(), child);
-        if (it != children_.end()) children_.erase(it);
-    }
+    auto it = index < children_.size() && children_[index] == child
+                  ? children_.begin() + index
+                  : std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;  // the hooks detached (and released) it themselves
+    children_.erase(it);
+    for (Node* n = this; n; n = n->parent_) n->drawHooks_ -= child->drawHooks_;
     child->parent_ = nullptr;
     child->release();
 }
@@ -280,8 +282,18 @@ void Node::resumeSchedulerAndActions() {
     actions().resumeTarget(this);
 }
 
+void Node::setDrawHook(bool on) {
+    if (on == drawHook_) return;
+    drawHook_ = on;
+    for (Node* n = this; n; n = n->parent_) n->drawHooks_ += on ? 1 : -1;
+}
+
+bool Node::needsVisit(const Renderer& r) const {
+    return visible_ && (drawHooks_ > 0 || r.drawsCommands());
+}
+
 void Node::visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity) {
-    if (!visible_) return;
+    if (!needsVisit(r)) return;
     AffineTransform world = nodeToParentTransform().concat(parentWorld);
     uint8_t shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     uint8_t forChildren = cascadeOpacity_ ? shown : 255;

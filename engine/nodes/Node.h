@@ -154,9 +154,13 @@ public:
     void resumeSchedulerAndActions();
 
     // Drawing: visit walks visible nodes (children below z 0, the node, the rest) and calls
-    // draw on each, which is also the node's per-frame draw hook.
+    // draw on each. A node that also uses draw as its per-frame hook says so with setDrawHook:
+    // without a drawing backend (headless), only such nodes and their ancestors are visited.
     virtual void visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity);
     virtual void draw(Renderer& r, const AffineTransform& world, uint8_t opacity) {}
+    void setDrawHook(bool on);
+    // False when this frame's visit can leave the subtree out.
+    bool needsVisit(const Renderer& r) const;
 
     // Touch delegate hooks, used when the node registers with the touch dispatcher.
     virtual bool onTouchBegan(Touch* touch, Event* event) { return false; }
@@ -186,6 +190,8 @@ private:
     int tag_ = kInvalidTag, zOrder_ = 0;
     unsigned arrival_ = 0;
     std::string name_;
+    bool drawHook_ = false;
+    int drawHooks_ = 0;  // nodes with a draw hook in this subtree, this one included
 };
 
 // Makes T through its init() the way every create() of the engine and game does.

@@ -60,13 +60,16 @@ struct TextCommand {
     AffineTransform world;
 };
 
-// The headless backend uses this base, which draws nothing. Clips nest: each push narrows the
+// Every call does nothing here; backends override what they draw. Clips nest: each push narrows the
 // drawable area to the stencil drawn between beginStencil and endStencil. Render targets nest
 // as well; while one is open every command draws into it, in its own pixels (1 point = 1 pixel,
 // y up from its bottom edge).
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    // False for a renderer that throws every command away (the director's own when no backend
+    // is set): then only the nodes with a draw hook, and their ancestors, are visited.
+    virtual bool drawsCommands() const { return true; }
     virtual void beginFrame() {}
     virtual void endFrame() {}
     virtual void drawQuad(const QuadCommand&) {}

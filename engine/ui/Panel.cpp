@@ -17,6 +17,7 @@ bool Panel::init() {
 }
 
 void Panel::visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity) {
+    if (!needsVisit(r)) return;
     if (!clipping_ || !isVisible() || !isEnabled()) {
         Widget::visit(r, parentWorld, parentOpacity);
         return;

@@ -6,6 +6,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/headless/HeadlessRunner.h"
+#include "engine/render/RecordingRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -72,4 +73,34 @@ TEST_F(NodeTreeTest, TransformsAndHitTests) {
     EXPECT_TRUE(s->hitTest({120 + 69, 220}));
     EXPECT_FALSE(s->hitTest({120 + 71, 220}));
     EXPECT_TRUE(logged("missing picture missing-for-test.png"));
+}
+
+TEST_F(NodeTreeTest, WithoutABackendOnlyDrawHooksAreVisited) {
+    struct Counting : Node {
+        void draw(Renderer&, const AffineTransform&, uint8_t) override { ++draws; }
+        int draws = 0;
+    };
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    RefPtr<Counting> hook = createNode<Counting>();
+    RefPtr<Counting> plain = createNode<Counting>();
+    hook->setDrawHook(true);
+    parent->addChild(hook.get());
+    parent->addChild(plain.get());
+    scene->addChild(parent);
+    scene->addChild(other);
+    HeadlessRunner::step();
+    EXPECT_EQ(hook->draws, 1);
+    EXPECT_EQ(plain->draws, 0);  // nothing would be drawn, so it is left out
+    hook->removeFromParent();
+    other->addChild(hook.get());  // the hook moves with its node
+    HeadlessRunner::step();
+    EXPECT_EQ(hook->draws, 2);
+    RecordingRenderer recorder;
+    Director::getInstance()->setRenderer(&recorder);
+    HeadlessRunner::step();
+    Director::getInstance()->setRenderer(nullptr);
+    EXPECT_EQ(plain->draws, 1);  // a backend that draws gets every visible node
 }
