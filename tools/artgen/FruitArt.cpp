@@ -129,11 +129,7 @@ void stripes(ArtWriter& out, int colour, bool horizontal) {
             cairo_fill(cr);
         }
         double sweep = -20 + t * (kStripe + 40);
-        cairo_move_to(cr, sweep, 0);
-        cairo_line_to(cr, sweep + 14, 0);
-        cairo_line_to(cr, sweep - 6, kStripe);
-        cairo_line_to(cr, sweep - 20, kStripe);
-        cairo_close_path(cr);
+        polygon(cr, {{sweep, 0}, {sweep + 14, 0}, {sweep - 6, kStripe}, {sweep - 20, kStripe}});
         setColour(cr, Colour::hex(0xffffff, 0.4));
         cairo_fill(cr);
     });

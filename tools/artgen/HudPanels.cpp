@@ -135,11 +135,7 @@ void scoreBar(ArtWriter& out) {
     cairo_clip(cr);
     for (int i = -1; i < 26; ++i) {
         double x = i * 16;
-        cairo_move_to(cr, x, 20);
-        cairo_line_to(cr, x + 8, 20);
-        cairo_line_to(cr, x + 16, 0);
-        cairo_line_to(cr, x + 8, 0);
-        cairo_close_path(cr);
+        polygon(cr, {{x, 20}, {x + 8, 20}, {x + 16, 0}, {x + 8, 0}});
     }
     setColour(cr, Colour::hex(0xffffff, 0.16));
     cairo_fill(cr);
@@ -265,13 +261,7 @@ void goalBanner(ArtWriter& out) {
     cairo_stroke(cr);
     // The ribbon across the top.
     auto ribbon = [](cairo_t* x) {
-        cairo_move_to(x, 150, 6);
-        cairo_line_to(x, 450, 6);
-        cairo_line_to(x, 470, 29);
-        cairo_line_to(x, 450, 52);
-        cairo_line_to(x, 150, 52);
-        cairo_line_to(x, 130, 29);
-        cairo_close_path(x);
+        polygon(x, {{150, 6}, {450, 6}, {470, 29}, {450, 52}, {150, 52}, {130, 29}});
     };
     softShadow(cr, ribbon, 0, 3, 3, Colour::hex(0, 0.4));
     ribbon(cr);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ void setRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, doubl
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void circle(cairo_t* cr, double cx, double cy, double radius);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A closed path of straight sides through the points (x, y) in order.
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
 // A star of `points` tips; `rotation` in degrees, 0 puts a tip straight up.
 void starPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner,
               double rotation = 0);

@@ -63,13 +63,7 @@ void walnut(ArtWriter& out) {
 void walnutExit(ArtWriter& out) {
     Canvas c(70, 70);
     cairo_t* cr = c.cr();
-    auto basket = [](cairo_t* x) {
-        cairo_move_to(x, 8, 34);
-        cairo_line_to(x, 62, 34);
-        cairo_line_to(x, 55, 64);
-        cairo_line_to(x, 15, 64);
-        cairo_close_path(x);
-    };
+    auto basket = [](cairo_t* x) { polygon(x, {{8, 34}, {62, 34}, {55, 64}, {15, 64}}); };
     softShadow(cr, basket, 0, 2, 3, Colour::hex(0, 0.5));
     basket(cr);
     fillShaded(cr, 34, 64, Colour::hex(0xd49a52), Colour::hex(0x5a3410), 2);
@@ -88,14 +82,7 @@ void walnutExit(ArtWriter& out) {
     roundedRect(cr, 5, 30, 60, 7, 3.5);
     fillShaded(cr, 30, 37, Colour::hex(0xe8b46a), Colour::hex(0x5a3410), 1.6);
     auto arrow = [](cairo_t* x) {
-        cairo_move_to(x, 29, 4);
-        cairo_line_to(x, 41, 4);
-        cairo_line_to(x, 41, 14);
-        cairo_line_to(x, 49, 14);
-        cairo_line_to(x, 35, 28);
-        cairo_line_to(x, 21, 14);
-        cairo_line_to(x, 29, 14);
-        cairo_close_path(x);
+        polygon(x, {{29, 4}, {41, 4}, {41, 14}, {49, 14}, {35, 28}, {21, 14}, {29, 14}});
     };
     softShadow(cr, arrow, 0, 0, 2, Colour::hex(0xfff4a0, 0.9));
     arrow(cr);
@@ -118,17 +105,16 @@ void lineGoal(ArtWriter& out) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     auto bar = [](cairo_t* x) {
-        cairo_move_to(x, 3, 35);
-        cairo_line_to(x, 15, 24);
-        cairo_line_to(x, 15, 30);
-        cairo_line_to(x, 55, 30);
-        cairo_line_to(x, 55, 24);
-        cairo_line_to(x, 67, 35);
-        cairo_line_to(x, 55, 46);
-        cairo_line_to(x, 55, 40);
-        cairo_line_to(x, 15, 40);
-        cairo_line_to(x, 15, 46);
-        cairo_close_path(x);
+        polygon(x, {{3, 35},
+                    {15, 24},
+                    {15, 30},
+                    {55, 30},
+                    {55, 24},
+                    {67, 35},
+                    {55, 46},
+                    {55, 40},
+                    {15, 40},
+                    {15, 46}});
     };
     softShadow(cr, bar, 0, 0, 3, Colour::hex(0xffffff, 0.9));
     bar(cr);

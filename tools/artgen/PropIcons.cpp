@@ -172,22 +172,8 @@ void swap(cairo_t* cr) {
     drawFruit(cr, 3, 17, 20, 30);
     drawFruit(cr, 5, 47, 44, 30);
     auto arrows = [](cairo_t* x) {
-        cairo_move_to(x, 40, 8);
-        cairo_line_to(x, 56, 16);
-        cairo_line_to(x, 40, 24);
-        cairo_line_to(x, 40, 19);
-        cairo_line_to(x, 28, 19);
-        cairo_line_to(x, 28, 13);
-        cairo_line_to(x, 40, 13);
-        cairo_close_path(x);
-        cairo_move_to(x, 24, 40);
-        cairo_line_to(x, 8, 48);
-        cairo_line_to(x, 24, 56);
-        cairo_line_to(x, 24, 51);
-        cairo_line_to(x, 36, 51);
-        cairo_line_to(x, 36, 45);
-        cairo_line_to(x, 24, 45);
-        cairo_close_path(x);
+        polygon(x, {{40, 8}, {56, 16}, {40, 24}, {40, 19}, {28, 19}, {28, 13}, {40, 13}});
+        polygon(x, {{24, 40}, {8, 48}, {24, 56}, {24, 51}, {36, 51}, {36, 45}, {24, 45}});
     };
     withShadow(cr, arrows);
     arrows(cr);

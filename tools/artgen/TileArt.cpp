@@ -71,11 +71,7 @@ void innerCorner(ArtWriter& out) {
     Canvas c(kTile, kTile);
     cairo_t* cr = c.cr();
     double a = kTile - kRimIn + kRimOut - 1, b = kTile - kRimIn;  // 72 and 72: the rim band
-    cairo_move_to(cr, a, kTile);
-    cairo_line_to(cr, a, a);
-    cairo_line_to(cr, kTile, a);
-    cairo_line_to(cr, kTile, kTile);
-    cairo_close_path(cr);
+    polygon(cr, {{a, kTile}, {a, a}, {kTile, a}, {kTile, kTile}});
     setColour(cr, kRim);
     cairo_fill(cr);
     cairo_move_to(cr, a, kTile);
