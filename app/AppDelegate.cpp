@@ -1,9 +1,9 @@
 // Application start-up, pause and resume.
 #include "app/AppDelegate.h"
 
-#include "app/GameGlobals.h"
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
+#include "app/base/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"

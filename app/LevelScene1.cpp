@@ -2,7 +2,7 @@
 #include "app/LevelScene1.h"
 
 #include "app/SceneKeys.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
 #include "level/LevelManager.h"

@@ -1,7 +1,7 @@
 // Busy layer.
 #include "app/LoadingLayer.h"
 
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
 #include "engine/base/Director.h"

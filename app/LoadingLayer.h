@@ -2,7 +2,7 @@
 // after about five seconds if nobody removes it first.
 #pragma once
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 
 class LoadingLayer : public BaseLayer {
 public:

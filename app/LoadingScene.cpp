@@ -1,9 +1,9 @@
 // Loading scene.
 #include "app/LoadingScene.h"
 
-#include "app/GameGlobals.h"
 #include "app/LevelScene1.h"
 #include "app/StartScene.h"
+#include "app/base/GameGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

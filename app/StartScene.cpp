@@ -1,6 +1,7 @@
 // Start scene.
 #include "app/StartScene.h"
 
+#include "app/LevelScene1.h"
 #include "app/SceneKeys.h"
 #include "engine/base/Log.h"
 #include "platform/DeiceInfo.h"
@@ -9,7 +10,9 @@
 bool StartScene::init() {
     eng::Scene::init();
     DeiceInfo::GetInstance();
-    addChild(StartLayer::create());
+    auto* start = StartLayer::create();
+    start->setNextScene([] { return LevelScene1::create(); });
+    addChild(start);
     return true;
 }
 

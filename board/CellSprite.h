@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/BaseSprite.h"
+#include "app/base/BaseSprite.h"
 
 class GameObject;
 

@@ -1,7 +1,7 @@
 // The selection cursor of a piece: its picture and a copy of it that pulses out forever.
 #pragma once
 
-#include "app/BaseSprite.h"
+#include "app/base/BaseSprite.h"
 
 class CursorSprite : public BaseSprite {
 public:

@@ -1,7 +1,7 @@
 // The beam picture of a striped fruit's effect.
 #pragma once
 
-#include "app/BaseSprite.h"
+#include "app/base/BaseSprite.h"
 
 class EffectsSprite : public BaseSprite {
 public:

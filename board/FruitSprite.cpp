@@ -1,7 +1,7 @@
 // Fruit pictures and effects.
 #include "board/FruitSprite.h"
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/BoardSignals.h"
 #include "board/SheetAnimation.h"
 #include "engine/actions/Actions.h"
@@ -36,9 +36,7 @@ FruitSprite* FruitSprite::create(int colour, int kind) {
 }
 
 std::string FruitSprite::getImagePath(int colour, int kind) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "img/zelka/fruit%d_%d.png", colour, kind);
-    return buf;
+    return fruitPicturePath(colour, kind);
 }
 
 std::string FruitSprite::getMoguImagePath(int colour) {

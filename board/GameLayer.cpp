@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/FruitNode.h"
 #include "board/GameObject.h"
 #include "engine/base/PropertyList.h"

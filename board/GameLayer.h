@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 #include "board/BoardLayers.h"
 #include "board/HudWidgets.h"
 #include "engine/base/Ref.h"

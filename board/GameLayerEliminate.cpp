@@ -1,6 +1,6 @@
 // Board controller: finding the lines on the board, choosing where their special fruit stands,
 // and the elimination sounds.
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "board/SheetAnimation.h"

@@ -1,5 +1,5 @@
 // Board controller: pictures and sounds of fired specials, and the score stars' target.
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/EffectsSprite.h"
 #include "board/GameLayer.h"
 #include "board/SheetAnimation.h"

@@ -6,7 +6,7 @@
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "level/ShoujiType.h"
-#include "level/WalnutSprite.h"
+#include "level/pieces/WalnutSprite.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Board controller: new pieces entering the columns from the top, and their colours.
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 

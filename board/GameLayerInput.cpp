@@ -1,7 +1,7 @@
 // Board input: touches on the board become selections, swipes, swaps and prop targets.
 #include <cstdlib>
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/BoardSignals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"

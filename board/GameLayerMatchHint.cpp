@@ -1,6 +1,6 @@
 // The idle hint: every second of an idle board counts towards showing a possible move, and a
 // board without any move is reshuffled.
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/actions/Actions.h"

@@ -1,7 +1,7 @@
 // Board controller: the glow of a star reached and the praise that comes with it.
 #include <cstdio>
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 

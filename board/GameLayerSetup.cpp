@@ -1,8 +1,8 @@
 // Board controller set-up: creation, the start of every attempt, and taking the board apart.
 #include <algorithm>
 
-#include "app/GameGlobals.h"
-#include "app/GameRandom.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/GameRandom.h"
 #include "board/BoardSignals.h"
 #include "board/FruitNode.h"
 #include "board/GameLayer.h"
@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "level/LevelManager.h"
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/TUserDefault.h"
 
 namespace {

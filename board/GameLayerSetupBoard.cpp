@@ -4,7 +4,7 @@
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "level/LevelCodes.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Board set-up: the first colours of a level, its walnut, and the refill's colour restriction.
 #include <string>
 
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 #include "board/GameLayer.h"
 #include "board/PieceKind.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 // Board controller: the steps of props, the level end, the obstacle families and the attempt
 // log in the smallest form the turn cycle needs; their own rules complete them.
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
 

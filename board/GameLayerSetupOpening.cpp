@@ -1,7 +1,7 @@
 // Board set-up: the opening sequence, from the board sliding in to the level in play.
 #include <cstdio>
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "board/ShoujiSprite.h"

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/actions/Actions.h"

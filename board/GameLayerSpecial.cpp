@@ -1,12 +1,12 @@
 // Board controller: the combinations that start when a star is swapped with a star, a fruit or
 // a special fruit, and the row firing of star plus special.
-#include "app/GameGlobals.h"
-#include "app/GameRandom.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/GameRandom.h"
 #include "board/FruitSprite.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/actions/Actions.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 namespace {
 constexpr const char* kStarSound = "music/main_active_star.mp3";

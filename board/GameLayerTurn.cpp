@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/BaseSprite.h"
+#include "app/base/BaseSprite.h"
 #include "board/BoardSignals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Log.h"
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/TUserDefault.h"
 
 namespace {

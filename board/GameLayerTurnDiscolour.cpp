@@ -1,6 +1,6 @@
 // Board controller: the discolour fruits' turn, each taking a new colour that makes no line
 // where one can be found.
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 

@@ -1,7 +1,7 @@
 // Board controller: the pause entry points (back key, the container's question, the pause
 // button), with the smallest pause dialog: the back key closes it and play goes on.
-#include "app/GameGlobals.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 

@@ -3,14 +3,14 @@
 
 #include "board/BoardSignals.h"
 #include "board/FruitSprite.h"
-#include "level/FruitMogu.h"
-#include "level/FruitMonster.h"
-#include "level/FruitMoveStore.h"
-#include "level/MapSprite.h"
-#include "level/MarkSprite.h"
-#include "level/RescueSprite.h"
-#include "level/TransSprite.h"
-#include "level/WalnutSprite.h"
+#include "level/pieces/FruitMogu.h"
+#include "level/pieces/FruitMonster.h"
+#include "level/pieces/FruitMoveStore.h"
+#include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkSprite.h"
+#include "level/pieces/RescueSprite.h"
+#include "level/pieces/TransSprite.h"
+#include "level/pieces/WalnutSprite.h"
 
 bool GameObject::s_have_cloud_ = false;
 bool GameObject::s_have_duye_ = false;

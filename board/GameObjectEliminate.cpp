@@ -1,9 +1,9 @@
 // Board cell: the hit of a cell, which eliminates its piece or damages its cover and tile.
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
-#include "level/MapSprite.h"
-#include "level/MarkSprite.h"
 #include "level/ShoujiType.h"
+#include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 namespace {
 constexpr int kPieceScore = 45;

@@ -2,7 +2,7 @@
 // hooks that the creatures fill in.
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 void GameObject::doZhenSui() {
     if (mark3_) mark3_->shatter();

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/PieceKind.h"
 #include "engine/base/Log.h"
 #include "level/LevelCodes.h"
 #include "level/LevelGrid.h"
 #include "level/LevelManager.h"
+#include "level/PieceCodes.h"
 #include "level/ShoujiType.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Pictures of the goal types.
 #include "level/ShoujiType.h"
 
-#include "board/FruitSprite.h"
+#include "level/PieceCodes.h"
 
 std::string ShoujiType::imagePath(int type) {
     static const char* const kPictures[] = {
@@ -13,7 +13,7 @@ std::string ShoujiType::imagePath(int type) {
         "img/mark/s_elephant.png", "img/zelka/monster.png",      "img/mark/snake_head.png",
     };
     // Fruit goals show the ordinary fruit of their colour.
-    if (type >= kFruit1 && type <= kFruit6) return FruitSprite::getImagePath(type, kPieceFruit);
+    if (type >= kFruit1 && type <= kFruit6) return fruitPicturePath(type, kPieceFruit);
     if (type >= kBlock && type <= kSnake) return kPictures[type - kBlock];
     return "";
 }

@@ -6,8 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/CalendarDay.h"
-#include "store/DeviceClock.h"
 #include "store/GameDao.h"
 #include "store/PrefOutbox.h"
 

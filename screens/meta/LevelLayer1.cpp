@@ -1,7 +1,7 @@
 // Level map.
 #include "screens/meta/LevelLayer1.h"
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 #include "engine/nodes/Sprite.h"
 
 bool LevelLayer1::init() {

@@ -1,7 +1,7 @@
 // The level map (for now only its background).
 #pragma once
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 
 class LevelLayer1 : public BaseLayer {
 public:

@@ -1,8 +1,7 @@
 // Start screen.
 #include "screens/meta/StartLayer.h"
 
-#include "app/GameGlobals.h"
-#include "app/LevelScene1.h"
+#include "app/base/GameGlobals.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Label.h"
@@ -30,8 +29,8 @@ bool StartLayer::init() {
 }
 
 void StartLayer::StartFunc() {
-    if (started_) return;
+    if (started_ || !nextScene_) return;
     started_ = true;
     playButtonSound();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, LevelScene1::create()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, nextScene_()));
 }

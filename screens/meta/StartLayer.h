@@ -1,7 +1,11 @@
 // The start screen: for now a touch anywhere goes on to the level map.
 #pragma once
 
-#include "app/BaseLayer.h"
+#include <functional>
+#include <utility>
+
+#include "app/base/BaseLayer.h"
+#include "engine/nodes/Scene.h"
 
 class StartLayer : public BaseLayer {
 public:
@@ -10,7 +14,11 @@ public:
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch*, eng::Event*) override { StartFunc(); }
     void StartFunc();
+    // The scene a touch goes on to (the level map); the application frame, which sits above the
+    // screens, hands it in.
+    void setNextScene(std::function<eng::Scene*()> next) { nextScene_ = std::move(next); }
 
 private:
     bool started_ = false;
+    std::function<eng::Scene*()> nextScene_;
 };

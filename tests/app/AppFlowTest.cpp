@@ -8,7 +8,7 @@
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/StartScene.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"

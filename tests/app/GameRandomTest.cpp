@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 
 TEST(GameRandomTest, SameSeedSameSequenceWithinRange) {
     auto draw = [](long seed) {

@@ -1,8 +1,8 @@
 // Modal container: depths, the back key on the top-most container, hiding and restoring.
 #include <gtest/gtest.h>
 
-#include "app/BaseLayer.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/BaseLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"

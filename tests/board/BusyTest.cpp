@@ -1,8 +1,8 @@
 // Busy counters and idle tests: the board goes on only when every counter is back at 0.
 #include <gtest/gtest.h>
 
-#include "level/MapSprite.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkSprite.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {

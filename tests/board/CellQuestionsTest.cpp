@@ -3,7 +3,7 @@
 
 #include "board/BoardSignals.h"
 #include "board/FruitSprite.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GameGlobals.h"
-#include "app/GameRandom.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/GameRandom.h"
 #include "board/BoardSignals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 namespace {
 std::vector<std::string> played_;

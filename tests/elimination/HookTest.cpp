@@ -2,9 +2,9 @@
 // under eliminated pieces are hit, and collected pieces are reported as goals.
 #include <gtest/gtest.h>
 
-#include "level/MapSprite.h"
-#include "level/MarkSprite.h"
 #include "level/ShoujiType.h"
+#include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkSprite.h"
 #include "tests/elimination/BoardCase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/PrefOutbox.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"

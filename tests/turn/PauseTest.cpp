@@ -2,7 +2,7 @@
 // pause dialog lets play go on.
 #include <gtest/gtest.h>
 
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/ui/Widget.h"
 #include "tests/turn/TurnBoard.h"
 

@@ -1,4 +1,5 @@
-// The device time the preference store stamps and compares days with; tests set it by hand.
+// The device's wall-clock time, as the preference store stamps and compares days with it; tests
+// hand in a clock they move by hand.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Modal container: counting, back key and hiding of siblings.
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 
 #include <algorithm>
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 #include "engine/base/Director.h"
 #include "engine/input/TouchDispatcher.h"
 

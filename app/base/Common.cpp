@@ -1,7 +1,7 @@
 // Display text lookup.
-#include "app/Common.h"
+#include "app/base/Common.h"
 
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 
 Common* Common::handler_ = nullptr;
 

@@ -1,5 +1,5 @@
-// The device's own clock.
-#include "store/DeviceClock.h"
+// The device's own wall clock.
+#include "platform/clock/DeviceClock.h"
 
 #include <chrono>
 #include <ctime>

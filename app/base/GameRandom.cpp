@@ -1,5 +1,5 @@
 // Seedable game randomness.
-#include "app/GameRandom.h"
+#include "app/base/GameRandom.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Game sprite base.
-#include "app/BaseSprite.h"
+#include "app/base/BaseSprite.h"
 
 eng::Node* BaseSprite::p_node_animation_ = nullptr;
 

@@ -1,5 +1,5 @@
 // Stones and snake pieces.
-#include "level/FruitMoveStore.h"
+#include "level/pieces/FruitMoveStore.h"
 
 namespace {
 const char* picture(int kind) {

@@ -1,5 +1,5 @@
 // Monster piece.
-#include "level/FruitMonster.h"
+#include "level/pieces/FruitMonster.h"
 
 FruitMonster* FruitMonster::create(int colour, int kind) {
     auto* m = make<FruitMonster>(kind, "");

@@ -1,5 +1,5 @@
 // Covers.
-#include "level/MarkSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 #include "board/SheetAnimation.h"
 

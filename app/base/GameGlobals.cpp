@@ -1,5 +1,5 @@
 // Process-wide values of the application frame.
-#include "app/GameGlobals.h"
+#include "app/base/GameGlobals.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "store/TUserDefault.h"

@@ -1,5 +1,5 @@
 // Tiles.
-#include "level/MapSprite.h"
+#include "level/pieces/MapSprite.h"
 
 #include "level/LevelCodes.h"
 

@@ -1,5 +1,5 @@
 // Mushroom piece.
-#include "level/FruitMogu.h"
+#include "level/pieces/FruitMogu.h"
 
 #include "board/FruitSprite.h"
 

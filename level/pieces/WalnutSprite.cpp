@@ -1,5 +1,5 @@
 // Walnut.
-#include "level/WalnutSprite.h"
+#include "level/pieces/WalnutSprite.h"
 
 WalnutSprite* WalnutSprite::create(int kind) {
     auto* w = make<WalnutSprite>(kind, "");
