@@ -21,7 +21,10 @@ namespace {
 constexpr int kKeyLevel = 8;        // "level": the highest level reached
 constexpr int kKeySelectLevel = 9;  // "selectLevel": the level chosen on the map
 constexpr int kHudZ = 20;           // the head-up display lies over the nine board layers
-constexpr int kBackdropZ = -1;      // the orchard picture lies under everything of the board
+// The goal icons show themselves on the opening banner and fly into the display's slots, so
+// they lie over the display.
+constexpr int kGoalIconZ = kHudZ + 1;
+constexpr int kBackdropZ = -1;  // the orchard picture lies under everything of the board
 
 const SheetAnimation kWuguiStar = {"wugui_star_eff", "img/eff/wugui_star.png", 50, 5, 5, 0.3f};
 }  // namespace
@@ -71,7 +74,7 @@ void GameLayer::initControl() {
     for (ShoujiSprite*& icon : goalIcons_) {
         icon = ShoujiSprite::create();
         icon->setVisible(false);
-        getLayers().effect->addChild(icon);
+        addChild(icon, kGoalIconZ);
     }
     starAnimation_ = kWuguiStar.sprite();
     starAnimation_->setScale(0.8f);

@@ -75,6 +75,7 @@ void GameLayer::openGoalBanner() {
         icon->setOpacity(0);
         icon->setScale(0.8f);
         icon->setPosition(eng::Vec2(375 + 55 * i, 550));
+        icon->showCount(goalLeft[i]);
         icon->runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.2f * i), eng::FadeIn::create(0.2f),
              eng::ScaleTo::create(0.2f, 1.0f), eng::ScaleTo::create(0.2f, 0.8f)}));
@@ -96,6 +97,7 @@ void GameLayer::openGoalBanner() {
 void GameLayer::flyGoalIcons() {
     int n = levelInfo ? levelInfo->shoujiCount : 0;
     for (int i = 0; i < n; ++i) {
+        goalIcons_[i]->hideCount();
         goalIcons_[i]->runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.1f * i), eng::MoveTo::create(0.3f, goalSlotPoint(n, i)),
              eng::CallFunc::create([this, i] { goalIconArrived(i); })}));

@@ -101,6 +101,12 @@ protected:
     template <class Board = GameLayer>
     Board* build(const TinyLevel& level, int number = 100) {
         writeLevel(level, number);
+        return open<Board>(number);
+    }
+
+    // As build, for the level file of `number` that the search paths find (a shipped one).
+    template <class Board = GameLayer>
+    Board* open(int number) {
         TUserDefault::GetInstance()->setIntegerForKeyT(9, number);
         auto* director = eng::Director::getInstance();
         auto* scene = eng::Scene::create();

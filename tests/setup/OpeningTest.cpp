@@ -1,5 +1,10 @@
 // The head-up display of a level and the opening sequence that ends with the level in play.
+#include <set>
+
 #include "board/ShoujiSprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/textures/Texture2D.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
 #include "tests/setup/LevelBoardFixture.h"
@@ -112,4 +117,45 @@ TEST_F(OpeningTest, WithoutItsLayoutTheBoardPlaysWithoutDisplay) {
     EXPECT_FALSE(board->hud.isLoaded());
     EXPECT_TRUE(board->initFinish());
     EXPECT_TRUE(board->canTouchBegan());
+}
+
+// While the banner is open, the Collect column shows each goal's picture with its count, drawn
+// over the banner (not hidden under the display).
+TEST_F(OpeningTest, BannerShowsEachGoalWithItsCount) {
+    if (!hasLayout()) GTEST_SKIP() << "no head-up display layout";
+    TinyLevel level = withGoals(2);
+    level.entries.push_back({"fruit_type2", "12"});
+    GameLayer* board = build(level);
+    ASSERT_TRUE(eng::HeadlessRunner::runUntil(
+        [board] {
+            ShoujiSprite* last = board->getGoalIcon(1);
+            return last->isVisible() && last->getOpacity() == 255;
+        },
+        5));
+    eng::RecordingRenderer recorder;
+    eng::Director::getInstance()->setRenderer(&recorder);
+    eng::HeadlessRunner::step();
+    eng::Director::getInstance()->setRenderer(nullptr);
+
+    auto drawnAt = [&recorder](const std::string& texture, size_t from) {
+        const auto& quads = recorder.quads();
+        for (size_t i = from; i < quads.size(); ++i) {
+            if (quads[i].texture && quads[i].texture->getName() == texture) return i;
+        }
+        return quads.size();
+    };
+    size_t banner = drawnAt("img/hud/goal_banner.png", 0);
+    ASSERT_LT(banner, recorder.quads().size());
+    std::set<std::string> counts;
+    for (int i = 0; i < 2; ++i) {
+        ShoujiSprite* icon = board->getGoalIcon(i);
+        EXPECT_LT(drawnAt(icon->getPath(), banner), recorder.quads().size()) << i;
+        ASSERT_NE(icon->getCountLabel(), nullptr);
+        counts.insert(icon->getCountLabel()->getString());
+    }
+    EXPECT_EQ(counts, (std::set<std::string>{"7", "12"}));
+    EXPECT_LT(drawnAt("img/num/num_goal.png", banner), recorder.quads().size());
+
+    ASSERT_TRUE(waitForPlay(board));
+    EXPECT_EQ(board->getGoalIcon(0)->getCountLabel(), nullptr);
 }

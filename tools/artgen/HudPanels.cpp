@@ -79,11 +79,13 @@ void garland(cairo_t* cr, double y, double width, bool hangDown) {
     }
 }
 
+// The panel ends, garland and all, above the top frame of a board of nine rows (whose tiles
+// reach 923 points up the screen), so no row is hidden under it.
 void topPanel(ArtWriter& out) {
-    Canvas c(640, 246);
+    Canvas c(640, 208);
     const double radii[4] = {0, 0, 34, 34};
-    woodPanel(c.cr(), -10, -20, 660, 250, radii);
-    garland(c.cr(), 226, 640, true);
+    woodPanel(c.cr(), -10, -20, 660, 206, radii);
+    garland(c.cr(), 184, 640, true);
     out.write(c, "img/hud/top_bg.png");
 }
 
