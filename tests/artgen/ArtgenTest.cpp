@@ -40,7 +40,39 @@ std::vector<Picture> expectedPictures() {
         {"img/map_bg/yuanjiao_two.png", 80, 80},
         {"img/map_bg/yuanjiao_all.png", 80, 80},
         {"img/map_bg/jiaoluo.png", 80, 80},
+        {"img/eff/armorcloud/cloud.png", 2 * 130, 2 * 130},  // two by two
+        {"img/eff/armorcloud/armorcloud.png", 2 * 130, 2 * 130},
+        {"img/eff/armorcloud/armorcloud_boss.png", 2 * 150, 2 * 150},
+        {"img/eff/armorcloud/armorcloud_birth.png", 3 * 130, 2 * 130},  // three to a row
+        {"img/eff/armorcloud/cloud_dead.png", 6 * 130, 130},
+        {"img/eff/armorcloud/armorcloud_dead.png", 3 * 130, 130},
+        {"img/eff/armorcloud/armorcloud_boss_hit.png", 3 * 150, 150},
+        {"img/eff/armorcloud/armorcloud_boss_dead.png", 10 * 150, 150},
+        {"img/eff/armorcloud/null.png", 16, 16},
+        {"img/eff/blockbreak.png", 6 * 90, 90},
+        {"img/eff/duye_eff.png", 6 * 74, 74},
+        {"img/eff/duye_dead.png", 2 * 70, 70},
+        {"img/eff/duye_generate.png", 5 * 70, 70},
+        {"img/weilan1_h.png", 70, 14},
+        {"img/weilan1_s.png", 14, 70},
     };
+    // Tiles, covers and goal icons are single cells; breaks run five frames.
+    for (const char* name : {"img/mark/block1.png", "img/mark/block2.png", "img/mark/block3.png",
+                             "img/mark/block4.png", "img/mark/box.png", "img/mark/s_duye.png",
+                             "img/rainbow/peach.png", "img/rainbow/mark_rainbow_1.png",
+                             "img/rainbow/mark_rainbow_2.png", "img/rainbow/mark_rainbow_gem_1.png",
+                             "img/rainbow/mark_rainbow_gem_2.png", "img/eff/s2_destroy_effect.png",
+                             "img/eff/s3_destroy_effect.png", "img/eff/s5_destroy_effect.png"})
+        list.push_back({name, 70, 70});
+    for (int k = 1; k <= 9; ++k)
+        list.push_back({"img/mark/s" + std::to_string(k) + ".png", 70, 70});
+    for (const char* name :
+         {"img/eff/s1_destroy_effect.png", "img/eff/s4_destroy_effect.png",
+          "img/eff/s6_destroy_effect.png", "img/eff/s7_destroy_effect.png",
+          "img/eff/m1_destroy_effect.png", "img/eff/m2_destroy_effect.png",
+          "img/rainbow/mark_rainbow_1_destory.png", "img/rainbow/mark_rainbow_2_destory.png",
+          "img/rainbow/mark_rainbow_gem_2_destory.png"})
+        list.push_back({name, 5 * 70, 70});
     for (int c = 1; c <= 6; ++c) {
         std::string base = "img/zelka/fruit" + std::to_string(c);
         for (const char* variant : {"_1", "_2", "_3", "_7"})

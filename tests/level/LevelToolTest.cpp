@@ -46,3 +46,26 @@ TEST(LevelTool, RejectedFilesFailWithTheReason) {
     EXPECT_EQ(runTool("check '" + sampleLevelRoot() + "level' 2>&1").status, 0);
     removeTree(dir);
 }
+
+// Cover codes 32 to 35 load (the record keeps them) but name no cover: the check reports each
+// such cell of the board in the board's own coordinates and rejects the file.
+TEST(LevelTool, CheckRejectsCoverCodesTheBoardCannotBuild) {
+    std::string dir = makeTempDir();
+    eng::FileUtils::writeFileAtomically(
+        dir + "GameString001.xml",
+        levelXml({{"one", "0000 0111 0111"}, {"three", "0000 000W 0Z0Y"}}));
+    ToolRun dump = runTool("dump '" + dir + "GameString001.xml'");
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    rapidjson::Document doc;
+    ASSERT_FALSE(doc.Parse(dump.out.c_str()).HasParseError()) << dump.out;
+    EXPECT_EQ(doc["markGrid"][0][2].GetInt(), 32);
+    ToolRun check = runTool("check '" + dir + "' 2>&1");
+    EXPECT_EQ(check.status, 1);
+    for (const char* line : {"GameString001.xml: \"three\" row 0 column 2: unknown code 32",
+                             "GameString001.xml: \"three\" row 1 column 0: unknown code 35",
+                             "GameString001.xml: \"three\" row 1 column 2: unknown code 34",
+                             "1 level files checked, 1 rejected"}) {
+        EXPECT_NE(check.out.find(line), std::string::npos) << line << "\n" << check.out;
+    }
+    removeTree(dir);
+}

@@ -19,4 +19,9 @@ void drawBackdrop(ArtWriter& out);        // the scene behind the board
 void drawBusyAndGuide(ArtWriter& out);    // busy spinner and the tutorial finger
 void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)
 
+void drawCovers(ArtWriter& out);             // blocks, crates, webs, mushroom caps, fences
+void drawClouds(ArtWriter& out);             // clouds, armour clouds, the boss, their effects
+void drawLeavesAndRainbows(ArtWriter& out);  // poison leaves, rainbow clouds and gems, peach
+void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps, blocks leave
+
 }  // namespace art

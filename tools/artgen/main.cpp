@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     art::drawDigits(out);
     art::drawBackdrop(out);
     art::drawBusyAndGuide(out);
+    art::drawCovers(out);
+    art::drawClouds(out);
+    art::drawLeavesAndRainbows(out);
+    art::drawCoverBreaks(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif

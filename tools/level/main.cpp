@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelCheck.h"
 #include "level/LevelReader.h"
 #include "tools/level/LevelJson.h"
 
@@ -65,10 +66,17 @@ int check(const std::string& dir) {
     for (auto& name : files) {
         std::string error;
         std::string path = absolute(dir + "/" + name);
-        if (!LevelReader::readFile(path, levelNumber(name) - 1, error)) {
+        auto info = LevelReader::readFile(path, levelNumber(name) - 1, error);
+        if (!info) {
             std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
             ++rejected;
+            continue;
         }
+        // A file the loader takes may still hold cells the board cannot build as written.
+        std::vector<LevelFault> faults = LevelCheck::faults(*info);
+        for (const LevelFault& fault : faults)
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), LevelCheck::describe(fault).c_str());
+        if (!faults.empty()) ++rejected;
     }
     std::printf("%zu level files checked, %d rejected\n", files.size(), rejected);
     return rejected ? 1 : 0;

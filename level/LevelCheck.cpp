@@ -1,0 +1,29 @@
+// Faults the board cannot build.
+#include "level/LevelCheck.h"
+
+#include <cstdio>
+
+#include "level/LevelCodes.h"
+
+bool LevelCheck::isKnownMarkCode(int code) {
+    return code >= kMarkNone && code <= kMarkSnake;
+}
+
+std::vector<LevelFault> LevelCheck::faults(const ChengyuInfo& info) {
+    std::vector<LevelFault> out;
+    for (int r = 0; r < ChengyuInfo::kSize; ++r) {
+        for (int c = 0; c < ChengyuInfo::kSize; ++c) {
+            int code = info.markGrid[r][c];
+            if (info.mapGrid[r][c] != kMapNone && !isKnownMarkCode(code))
+                out.push_back({"three", r, c, code});
+        }
+    }
+    return out;
+}
+
+std::string LevelCheck::describe(const LevelFault& fault) {
+    char text[96];
+    std::snprintf(text, sizeof text, "\"%s\" row %d column %d: unknown code %d", fault.layer,
+                  fault.row, fault.col, fault.code);
+    return text;
+}
