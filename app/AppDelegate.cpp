@@ -14,6 +14,7 @@
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/TUserDefault.h"
@@ -22,6 +23,19 @@ using namespace eng;
 
 namespace {
 constexpr int kKeyMusic = 10;
+
+// The bridge's overlays and the scheduler's slots that are layers of this frame or its screens.
+void connectPlatform(DeiceInfo* device) {
+    PlatformOverlays overlays;
+    overlays.showLoading = [] { LoadingLayer::showLoading(); };
+    overlays.leaveLoading = [] {
+        if (LoadingLayer::m_pInstance) LoadingLayer::m_pInstance->leaveLoading();
+    };
+    device->setOverlays(std::move(overlays));
+    auto guest = g_localizable_string.find("nickyouke");
+    if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);
+    GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
+}
 }  // namespace
 
 AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
@@ -29,6 +43,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     DBUtil::dbPath = FileUtils::getInstance()->getWritablePath() + "game.db";
     g_localizable_string = PropertyList::loadTextDictionary("localizable.xml");
     DeiceInfo* device = DeiceInfo::GetInstance();
+    connectPlatform(device);
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(device->getDeviceID());
     log("init device");

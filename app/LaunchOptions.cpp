@@ -23,6 +23,45 @@ std::string defaultDataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/orchardpop/";
 }
 
+namespace {
+// "ok" or "fail" into `out`.
+bool takeOutcome(std::vector<std::string>& args, bool& out, std::string& error) {
+    std::string option = args[0], value;
+    if (!takeValue(args, value, error)) return false;
+    if (value != "ok" && value != "fail") {
+        error = option + " takes ok or fail, not " + value;
+        return false;
+    }
+    out = value == "ok";
+    return true;
+}
+
+bool parseDesktopOption(std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
+    if (args[0] == "--app-state") {
+        if (!takeValue(args, out.appState, error)) return false;
+        if (!isAppStateText(out.appState)) {
+            error = "bad application state " + out.appState + " (characters 0 and 1 only)";
+            return false;
+        }
+    } else if (args[0] == "--pay") {
+        bool ok = true;
+        if (!takeOutcome(args, ok, error)) return false;
+        out.payOk = ok;
+    } else if (args[0] == "--login") {
+        if (!takeOutcome(args, out.loginOk, error)) return false;
+    } else {
+        std::string text;
+        if (!takeValue(args, text, error)) return false;
+        out.input = text;
+    }
+    return true;
+}
+
+bool isDesktopOption(const std::string& arg) {
+    return arg == "--app-state" || arg == "--pay" || arg == "--login" || arg == "--input";
+}
+}  // namespace
+
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
     out.assets = ORCHARD_SOURCE_ASSETS;
     out.dataDir = defaultDataDir();
@@ -44,10 +83,16 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             if (!takeValue(args, out.assets, error)) return false;
         } else if (args[0] == "--data-dir") {
             if (!takeValue(args, out.dataDir, error)) return false;
+        } else if (args[0] == "--java-classpath") {
+            if (!takeValue(args, out.javaClasspath, error)) return false;
+        } else if (isDesktopOption(args[0])) {
+            if (!parseDesktopOption(args, out.desktop, error)) return false;
         } else {
             error = "unknown option " + args[0];
             return false;
         }
     }
+    // A headless game has no one to press Pay.
+    if (out.headless && !out.desktop.payOk) out.desktop.payOk = true;
     return true;
 }

@@ -4,14 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/DesktopOptions.h"
+
 struct LaunchOptions {
     bool headless = false;
     int level = 0;        // a level to open at once, without the map
     std::string assets;   // asset root
     std::string dataDir;  // writable directory
+    // With a class path the game starts a JVM for the Java side; without, the desktop stand-in
+    // answers with these options.
+    std::string javaClasspath;
+    DesktopOptions desktop;
 };
 
-// Reads --headless, --level N, --assets DIR and --data-dir DIR and fills in the defaults; false
+// Reads --headless, --level N, --assets DIR, --data-dir DIR, --java-classpath CP and the desktop
+// stand-in's --app-state TEXT, --pay ok|fail, --login ok|fail, --input TEXT; fills in the
+// defaults (a headless game pays without asking); false
 // with `error` set for a malformed or unknown option. The window's options are taken out of `args`
 // first.
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error);

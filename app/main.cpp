@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/sdl/SdlApp.h"
+#include "platform/DeiceInfo.h"
+#include "platform/desktop/DesktopJavaSide.h"
 
 namespace {
 int runHeadless(long frames) {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setSearchPaths({opts.assets, ORCHARD_GENERATED_ASSETS});
     eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
     LoadingScene::directLevel_ = opts.level;
+    // Chosen before the bridge is first used; kept for the process like the bridge itself.
+    DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(opts.desktop));
     if (opts.headless) return runHeadless(window.frames);
     AppDelegate app(eng::Size(float(window.width), float(window.height)));
     eng::WindowHooks hooks;

@@ -72,6 +72,20 @@ orchard_settings_distinct_numbers(markers "${settings_json}" prefMarkers 10 4294
 # 72 distinct numbers, none above 71: every bit position exactly once.
 orchard_settings_distinct_numbers(move_seq "${settings_json}" prefMoveSeq 72 71)
 
+# The bridge's settings: where share links point, the account id used when a login gives none.
+orchard_settings_get(share_link_base "${settings_json}" shareLinkBase STRING)
+if(NOT share_link_base MATCHES "^https?://[^ \"/]+$")
+    orchard_settings_fail("\"shareLinkBase\" must be http(s)://host, without a path")
+endif()
+orchard_settings_get(default_account_id "${settings_json}" defaultAccountId STRING)
+if(NOT default_account_id MATCHES "^[A-Z][A-Z][0-9a-f]+$")
+    orchard_settings_fail("\"defaultAccountId\" must be two capitals and 32 hexadecimal digits")
+endif()
+string(LENGTH "${default_account_id}" default_account_id_length)
+if(NOT default_account_id_length EQUAL 34)
+    orchard_settings_fail("\"defaultAccountId\" must be two capitals and 32 hexadecimal digits")
+endif()
+
 set(key_base_bytes)
 foreach(i RANGE 0 14 2)
     string(SUBSTRING "${key_base}" ${i} 2 byte)
@@ -93,6 +107,10 @@ namespace build_settings {
 inline constexpr uint8_t kPrefKeyBase[8] = {@PREF_KEY_BASE@};
 inline constexpr uint32_t kPrefMarkers[10] = {@PREF_MARKERS@u};
 inline constexpr uint32_t kPrefMoveSeq[72] = {@PREF_MOVE_SEQ@};
+
+// The bridge: the base of share links and the account id used when a login names none.
+inline constexpr char kShareLinkBase[] = \"@share_link_base@\";
+inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
 
 }  // namespace build_settings
 ")

@@ -1,7 +1,24 @@
 // HTTP request layer singleton.
 #include "net/HttpUtil.h"
 
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "store/TUserDefault.h"
+
 HttpUtil* HttpUtil::sharedHttpUtil() {
     static HttpUtil* instance = new HttpUtil();
     return instance;
+}
+
+void HttpUtil::postRedeem(const std::string&) {
+    postFailureNextFrame();
+}
+
+void HttpUtil::postInvite(const std::string&) {
+    postFailureNextFrame();
+}
+
+void HttpUtil::postFailureNextFrame() {
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread(
+        [] { TUserDefault::GetInstance()->setCallUpResult(TUserDefault::kCallUpFailure); });
 }

@@ -1,45 +1,192 @@
-// Device information on the desktop: the identifier is made once and kept in the data folder.
+// The bridge's set-up, its calling pattern and the cached device and account values.
 #include "platform/DeiceInfo.h"
 
-#include <cstdio>
-#include <fstream>
+#include <cstdlib>
 
-#include "engine/base/FileUtils.h"
-
-DeiceInfo* DeiceInfo::instance_ = nullptr;
+#include "BuildSettings.h"
+#include "engine/base/Log.h"
+#include "net/Util.h"
+#include "platform/DeviceId.h"
+#include "platform/JavaSignatures.h"
+#include "platform/clock/MonotonicClock.h"
+#include "platform/desktop/DesktopJavaSide.h"
+#include "store/DeviceClock.h"
+#include "store/PrefKeys.h"
+#include "store/TUserDefault.h"
 
 namespace {
-constexpr size_t kIdLength = 32;
-
-std::string randomHexId() {
-    std::string id;
-    std::ifstream urandom("/dev/urandom", std::ios::binary);
-    static const char hex[] = "0123456789ABCDEF";
-    for (size_t i = 0; i < kIdLength; ++i) {
-        unsigned char byte = 0;
-        urandom.read(reinterpret_cast<char*>(&byte), 1);
-        id += hex[byte & 15];
-    }
-    return id;
-}
+// No value the game asks for comes near this; a longer answer is taken as broken.
+constexpr size_t kMaxAnswerBytes = 4096;
+constexpr int kGuestLogin = 1;
 }  // namespace
 
 DeiceInfo* DeiceInfo::GetInstance() {
-    if (!instance_) instance_ = new DeiceInfo();
-    return instance_;
+    static DeiceInfo* instance = new DeiceInfo();
+    return instance;
+}
+
+DeiceInfo::DeiceInfo()
+    : side_(DesktopJavaSide::standard()),
+      deviceClock_(DeviceClock::system()),
+      monotonic_(MonotonicClock::system()) {}
+
+void DeiceInfo::setJavaSide(JavaSide* side) {
+    side_ = side ? side : DesktopJavaSide::standard();
+}
+
+void DeiceInfo::setClocks(DeviceClock* device, MonotonicClock* monotonic) {
+    deviceClock_ = device ? device : DeviceClock::system();
+    monotonic_ = monotonic ? monotonic : MonotonicClock::system();
+}
+
+void DeiceInfo::reset() {
+    deviceId_.clear();
+    accountId_.clear();
+    version_.clear();
+    model_.clear();
+    codeVersion_.clear();
+    headImage_.clear();
+    nickname_.clear();
+    appState_.clear();
+    loggedMissing_.clear();
+    lastPayTime_.reset();
+    pendingPurchase_.reset();
+}
+
+std::optional<std::string> DeiceInfo::ask(const JavaCall& c) {
+    std::optional<std::string> answer = side_->call(c);
+    if (answer && answer->size() <= kMaxAnswerBytes) return answer;
+    if (loggedMissing_.insert(c.method).second) {
+        eng::log("java %s: %s, default used", c.method, answer ? "answer too long" : "no answer");
+    }
+    return std::nullopt;
+}
+
+std::string DeiceInfo::answerOr(const JavaCall& c, const std::string& fallback) {
+    std::optional<std::string> answer = ask(c);
+    return answer && !answer->empty() ? *answer : fallback;
+}
+
+std::string DeiceInfo::cached(std::string& cache, const char* method, const std::string& fallback) {
+    if (cache.empty()) {
+        if (std::optional<std::string> answer = ask({method, java_sig::kInt})) cache = *answer;
+    }
+    // The default is not kept, so that a later answer still fills the cache.
+    return cache.empty() ? fallback : cache;
 }
 
 const std::string& DeiceInfo::getDeviceID() {
-    if (!deviceId_.empty()) return deviceId_;
-    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "device.id";
-    std::string stored;
-    if (eng::FileUtils::readFile(path, stored) && stored.size() == kIdLength) {
-        deviceId_ = stored;
-    } else {
-        deviceId_ = randomHexId();
-        eng::FileUtils::writeFileAtomically(path, deviceId_);
+    if (deviceId_.empty()) {
+        std::optional<std::string> answer = ask({"getDeviceId", java_sig::kInt});
+        deviceId_ = normaliseDeviceId(answer ? *answer : "");
     }
-    // An empty identifier would leave the encoding unkeyed; the bridge's fallback is all 'F'.
-    if (deviceId_.size() != kIdLength) deviceId_ = std::string(kIdLength, 'F');
     return deviceId_;
+}
+
+const std::string& DeiceInfo::getAppState(bool fresh) {
+    if (fresh || appState_.empty()) {
+        eng::log("getAppState");
+        appState_ = answerOr({"getAppState", java_sig::kInt}, kNoAppState);
+        eng::log("getAppState_end");
+    }
+    return appState_;
+}
+
+char DeiceInfo::appStateFlag(int i) {
+    const std::string& state = getAppState(false);
+    return i >= 0 && static_cast<size_t>(i) < state.size() ? state[i] : '0';
+}
+
+std::string DeiceInfo::getVer() {
+    return cached(version_, "getVer", "0.0.0");
+}
+
+std::string DeiceInfo::getCodeVer() {
+    return cached(codeVersion_, "getCodeVer", "0");
+}
+
+std::string DeiceInfo::getModel() {
+    return cached(model_, "getModel", "windows");
+}
+
+bool DeiceInfo::isGuest() {
+    return TUserDefault::GetInstance()->getIntegerForKey(prefs::kLoginState) == kGuestLogin;
+}
+
+std::string DeiceInfo::getAccountID() {
+    if (isGuest()) return std::string(32, '1');
+    return cached(accountId_, "getAccountID", build_settings::kDefaultAccountId);
+}
+
+std::string DeiceInfo::getHeadImageUrl() {
+    if (isGuest()) return "NULL";
+    return cached(headImage_, "getHeadImageUrl", "");
+}
+
+std::string DeiceInfo::getNickName() {
+    if (isGuest()) return Util::EnCodeNickName(guestName_);
+    return Util::EnCodeNickName(cached(nickname_, "getNickName", ""));
+}
+
+void DeiceInfo::flushUserInfo() {
+    eng::log("flush user info");
+    nickname_.clear();
+    headImage_.clear();
+    accountId_.clear();
+    cached(nickname_, "getNickName", "");
+    cached(headImage_, "getHeadImageUrl", "");
+    cached(accountId_, "getAccountID", "");
+}
+
+std::string DeiceInfo::getUmengMeta() {
+    return answerOr({"getAppMetaData", java_sig::kInt}, "");
+}
+
+std::string DeiceInfo::getOutTradNo() {
+    return answerOr({"getOurTradNo", java_sig::kInt}, "00");
+}
+
+namespace {
+// A decimal answer, or nothing when the text is not one whole number.
+std::optional<long long> decimal(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0') return std::nullopt;
+    return v;
+}
+}  // namespace
+
+int DeiceInfo::getShowNewLevel() {
+    std::optional<long long> v = decimal(answerOr({"getShowNewLevel", java_sig::kInt}, ""));
+    return v && *v >= 0 && *v <= 100000 ? static_cast<int>(*v) : 500;
+}
+
+int64_t DeiceInfo::getBuyLimitT() {
+    std::optional<long long> v = decimal(answerOr({"getBuyLimitT", java_sig::kInt}, ""));
+    return v && *v > 0 ? *v : deviceTime() + 86400;
+}
+
+int64_t DeiceInfo::getSysOpenTime() const {
+    return monotonic_->now();
+}
+
+int64_t DeiceInfo::deviceTime() const {
+    return deviceClock_->now();
+}
+
+void DeiceInfo::init() {
+    getVer();
+    getModel();
+    getSys();
+    getCodeVer();
+    getAccountID();
+    getHeadImageUrl();
+    getNickName();
+}
+
+std::optional<int> DeiceInfo::takePendingPurchase() {
+    std::optional<int> p = pendingPurchase_;
+    pendingPurchase_.reset();
+    return p;
 }

@@ -9,6 +9,15 @@ namespace prefs {
 constexpr int kCacheSize = 100;
 constexpr int kLastUsedKey = 50;
 
+// Keys the bridge and the scheduler read and write.
+constexpr int kCoins = 1;
+constexpr int kPower = 12;
+constexpr int kPowerAnchor = 16;  // regeneration anchor, game-clock seconds
+constexpr int kAccountId = 23;
+constexpr int kPendingCall = 25;  // argument x 10 + kind of the platform call under way
+constexpr int kLoginState = 27;   // 1 guest, 2 login under way, 3 logged in
+constexpr int kNetResult = 45;
+
 enum class LegacyKind { None, Integer, Boolean };
 // What the local-data reset does to a key.
 enum class ResetRule { Keep, Value, AddHundred, Now };

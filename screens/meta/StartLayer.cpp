@@ -10,6 +10,8 @@
 
 using namespace eng;
 
+int StartLayer::loginRes = 0;
+
 bool StartLayer::init() {
     BaseLayer::init();
     loadSoundSwitches();

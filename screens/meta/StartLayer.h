@@ -9,6 +9,10 @@
 
 class StartLayer : public BaseLayer {
 public:
+    // The outcome of an outside login, polled by the start screen: 0 none yet, 1 success,
+    // -1 failure (the scheduler sets it through its login slot).
+    static int loginRes;
+
     static StartLayer* create() { return eng::createNode<StartLayer>(); }
     bool init() override;
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }

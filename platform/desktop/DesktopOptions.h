@@ -1,0 +1,18 @@
+// How the desktop stand-in of the Java side answers, from the game's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct DesktopOptions {
+    // Guest login only, network on.
+    std::string appState = "1000000100101001000";
+    // Answer of a payment without asking: nothing = show the Pay/Cancel dialog.
+    std::optional<bool> payOk;
+    bool loginOk = true;
+    // Text a text input answers with; nothing = the player cancels.
+    std::optional<std::string> input;
+};
+
+// An application state is flag characters '0' and '1' only.
+bool isAppStateText(const std::string& text);
