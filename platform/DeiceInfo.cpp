@@ -10,7 +10,7 @@
 #include "platform/JavaSignatures.h"
 #include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 

@@ -7,7 +7,7 @@
 #include "engine/base/Scheduler.h"
 #include "platform/DeiceInfo.h"
 #include "store/CalendarDay.h"
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
-#include "store/DeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "store/PrefOutbox.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"
