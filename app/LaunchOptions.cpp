@@ -14,6 +14,22 @@ bool takeValue(std::vector<std::string>& args, std::string& value, std::string& 
     args.erase(args.begin(), args.begin() + 2);
     return true;
 }
+
+// The whole-number value after the option at the front of `args`, within [low, high]; false
+// with `error` naming what is wanted otherwise.
+bool takeNumber(std::vector<std::string>& args, long low, long high, const std::string& what,
+                long& out, std::string& error) {
+    std::string value;
+    if (!takeValue(args, value, error)) return false;
+    char* end = nullptr;
+    out = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end || out < low || out > high) {
+        error = "bad " + what + " " + value + " (" + std::to_string(low) + " to " +
+                std::to_string(high) + ")";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::string defaultDataDir() {
@@ -70,15 +86,11 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             out.headless = true;
             args.erase(args.begin());
         } else if (args[0] == "--level") {
-            std::string value;
-            if (!takeValue(args, value, error)) return false;
-            char* end = nullptr;
-            long level = std::strtol(value.c_str(), &end, 10);
-            if (*end || level < 1 || level > 300) {
-                error = "bad level number " + value;
-                return false;
-            }
+            long level = 0;
+            if (!takeNumber(args, 1, 300, "level number", level, error)) return false;
             out.level = int(level);
+        } else if (args[0] == "--seed") {
+            if (!takeNumber(args, 0, 0x7fffffffL, "seed", out.seed, error)) return false;
         } else if (args[0] == "--assets") {
             if (!takeValue(args, out.assets, error)) return false;
         } else if (args[0] == "--data-dir") {
@@ -87,6 +99,8 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             if (!takeValue(args, out.javaClasspath, error)) return false;
         } else if (isDesktopOption(args[0])) {
             if (!parseDesktopOption(args, out.desktop, error)) return false;
+        } else if (args[0] == "--log") {
+            if (!takeValue(args, out.log, error)) return false;
         } else {
             error = "unknown option " + args[0];
             return false;

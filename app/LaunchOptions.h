@@ -9,19 +9,23 @@
 struct LaunchOptions {
     bool headless = false;
     int level = 0;        // a level to open at once, without the map
+    long seed = -1;       // the boards' random seed; -1 seeds from the clock
     std::string assets;   // asset root
     std::string dataDir;  // writable directory
     // With a class path the game starts a JVM for the Java side; without, the desktop stand-in
     // answers with these options.
     std::string javaClasspath;
     DesktopOptions desktop;
+    // Where the log goes: a file, "-" for standard error, or "" for the default (standard error
+    // headless, the data folder's log file in a window).
+    std::string log;
 };
 
-// Reads --headless, --level N, --assets DIR, --data-dir DIR, --java-classpath CP and the desktop
-// stand-in's --app-state TEXT, --pay ok|fail, --login ok|fail, --input TEXT; fills in the
-// defaults (a headless game pays without asking); false
-// with `error` set for a malformed or unknown option. The window's options are taken out of `args`
-// first.
+// Reads --headless, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
+// --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
+// --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
+// false with `error` set for a malformed or unknown option. The window's options are taken out
+// of `args` first.
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error);
 // $XDG_DATA_HOME/orchardpop, else ~/.local/share/orchardpop.
 std::string defaultDataDir();

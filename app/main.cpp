@@ -1,19 +1,59 @@
-// The game binary: sets up folders, creates the application and runs it headless or in a window.
+// The game binary: sets up folders and the log, creates the application and runs it headless or
+// in a window.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
 #include "app/LoadingScene.h"
+#include "board/GameLayer.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Usage.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/sdl/SdlApp.h"
+#include "level/LevelManager.h"
+#include "level/LevelReader.h"
 #include "platform/DeiceInfo.h"
 #include "platform/desktop/DesktopJavaSide.h"
 
 namespace {
+
+const eng::Usage kUsage(
+    "orchardpop",
+    "usage: orchardpop [--level N] [--seed S] [--headless] [--frames N] [--window WxH]\n"
+    "                  [--screenshot FILE] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
+    "                  [--log FILE|-] [--java-classpath CP] [--app-state TEXT]\n"
+    "                  [--pay ok|fail] [--login ok|fail] [--input TEXT]\n"
+    "  --level N          open level N (1 to 300) at once, without the map\n"
+    "  --seed S           seed the boards' colours with S, so that a script replays\n"
+    "  --headless         run without a window\n"
+    "  --frames N         end after N frames (without a display, as fast as it can)\n"
+    "  --window WxH       window size in points (default 405x720)\n"
+    "  --screenshot FILE  write the last frame as a PNG file\n"
+    "  --script FILE      play input lines on the virtual clock (see README.md)\n"
+    "  --assets DIR       asset root (default: the source tree's assets/)\n"
+    "  --data-dir DIR     writable folder (default: $XDG_DATA_HOME/orchardpop, else\n"
+    "                     ~/.local/share/orchardpop)\n"
+    "  --log FILE|-       where the log goes, - for standard error (default: orchardpop.log\n"
+    "                     in the data folder for a window, standard error headless)\n"
+    "  --java-classpath CP  start a JVM for the Java side (default: the desktop stand-in)\n"
+    "  --app-state TEXT   the stand-in's application state, characters 0 and 1\n"
+    "  --pay ok|fail, --login ok|fail, --input TEXT\n"
+    "                     how the stand-in answers payments, logins and text input\n"
+    "Without a display, set SDL_VIDEODRIVER=dummy to draw offscreen.\n");
+
+// Lines for the player go to the console whatever the log does.
+void tellPlayer(const std::string& line) {
+    std::fprintf(stderr, "orchardpop: %s\n", line.c_str());
+}
+
 int runHeadless(long frames) {
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
@@ -22,23 +62,41 @@ int runHeadless(long frames) {
     }
     return 0;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    eng::WindowOptions window;
-    LaunchOptions opts;
+// Nothing of a window without a window: a headless run that was given any would ignore it.
+bool refuseWindowOptions(const LaunchOptions& opts, const eng::WindowOptions& window,
+                         std::string& error) {
+    if (!opts.headless || (window.script.empty() && window.screenshot.empty())) return false;
+    error = "--script and --screenshot need a window (SDL_VIDEODRIVER=dummy without a display)";
+    return true;
+}
+
+// Checked before the log moves to a file, so that the reason lands on the console.
+bool levelPlayable(int level, std::string& error) {
+    std::string why;
+    if (LevelReader::readFile(LevelManager::fileName(level), level - 1, why)) return true;
+    error = "level " + std::to_string(level) +
+            " cannot be played: " + LevelManager::fileName(level) + ": " + why;
+    return false;
+}
+
+void checkDataFolder(const std::string& dir) {
+    if (access(dir.c_str(), R_OK | W_OK | X_OK) == 0) return;
+    tellPlayer("the data folder " + dir + " cannot be used (" + std::strerror(errno) +
+               "): nothing will be saved");
+}
+
+// The window game keeps its log in the data folder; headless runs and "--log -" use stderr.
+void openLog(const LaunchOptions& opts) {
+    std::string path = opts.log;
+    if (path.empty() && !opts.headless)
+        path = eng::FileUtils::getInstance()->getWritablePath() + "orchardpop.log";
+    if (path.empty() || path == "-") return;
     std::string error;
-    if (!eng::parseWindowArgs(args, window, error) || !parseLaunchOptions(args, opts, error)) {
-        eng::log("%s", error.c_str());
-        return 2;
-    }
-    eng::FileUtils::getInstance()->setSearchPaths({opts.assets, ORCHARD_GENERATED_ASSETS});
-    eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
-    LoadingScene::directLevel_ = opts.level;
-    // Chosen before the bridge is first used; kept for the process like the bridge itself.
-    DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(opts.desktop));
-    if (opts.headless) return runHeadless(window.frames);
+    if (!eng::setLogFile(path, error)) tellPlayer(error + "; the log goes to standard error");
+}
+
+int runWindow(const eng::WindowOptions& window) {
     AppDelegate app(eng::Size(float(window.width), float(window.height)));
     eng::WindowHooks hooks;
     hooks.launch = [&app] { app.applicationDidFinishLaunching(); };
@@ -46,4 +104,37 @@ int main(int argc, char** argv) {
     hooks.background = [&app] { app.applicationDidEnterBackground(); };
     hooks.foreground = [&app] { app.applicationWillEnterForeground(); };
     return eng::runWindow(window, hooks);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::WindowOptions window;
+    LaunchOptions opts;
+    std::string error;
+    if (!eng::parseWindowArgs(args, window, error) || !parseLaunchOptions(args, opts, error) ||
+        refuseWindowOptions(opts, window, error)) {
+        return kUsage.fail(error);
+    }
+    if (!opts.headless && !eng::displayAvailable()) {
+        tellPlayer(
+            "no display (DISPLAY and WAYLAND_DISPLAY are not set): run with --headless, or draw "
+            "offscreen with SDL_VIDEODRIVER=dummy and --screenshot FILE");
+        return 1;
+    }
+    eng::FileUtils::getInstance()->setSearchPaths({opts.assets, ORCHARD_GENERATED_ASSETS});
+    eng::FileUtils::getInstance()->setWritablePath(opts.dataDir);
+    if (opts.level > 0 && !levelPlayable(opts.level, error)) {
+        tellPlayer(error);
+        return eng::Usage::kBadUsage;
+    }
+    checkDataFolder(opts.dataDir);
+    openLog(opts);
+    LoadingScene::directLevel_ = opts.level;
+    GameLayer::setFixedSeed(opts.seed);
+    // Chosen before the bridge is first used; kept for the process like the bridge itself.
+    DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(opts.desktop));
+    return opts.headless ? runHeadless(window.frames) : runWindow(window);
 }

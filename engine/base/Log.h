@@ -13,5 +13,9 @@ using LogSink = std::function<void(const std::string&)>;
 void setLogSink(LogSink sink);
 // Turns the copy to stderr on or off (tools that print JSON keep stderr clean).
 void setLogToStderr(bool on);
+// Sends the log to the file `path` instead of stderr, keeping the previous run's file as
+// `path` + ".1"; "" goes back to stderr. False with `error` set when the file cannot be
+// written, and the log stays where it was.
+bool setLogFile(const std::string& path, std::string& error);
 
 }  // namespace eng

@@ -16,6 +16,9 @@ TEST(LaunchOptionsTest, ReadsFoldersAndRefusesWhatItDoesNotKnow) {
         {{"--level", "3", "--data-dir", "/d"}, true, "/d"},
         {{"--level", "301"}, false, ""},
         {{"--window-size", "3"}, false, ""},
+        {{"--seed", "7", "--log", "-", "--data-dir", "/s"}, true, "/s"},
+        {{"--seed", "-1"}, false, ""},
+        {{"--log"}, false, ""},
     };
     for (auto& c : cases) {
         LaunchOptions opts;

@@ -5,13 +5,16 @@
 
 #include <cstdio>
 
+#include "engine/base/Usage.h"
 #include "tools/artgen/Families.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orchard-artgen OUT_DIR\n");
-        return 2;
-    }
+    const eng::Usage usage("orchard-artgen",
+                           "usage: orchard-artgen OUT_DIR   draw the game's pictures (and sounds)"
+                           " into OUT_DIR\n");
+    if (eng::Usage::asksForHelp(argc, argv)) return usage.help();
+    if (argc > 1 && argv[1][0] == '-') return usage.unknownOption(argv[1]);
+    if (argc != 2) return usage.fail("one output folder is needed");
     art::ArtWriter out(argv[1]);
     art::drawFruitPictures(out);
     art::drawSpecialEffects(out);

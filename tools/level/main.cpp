@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Usage.h"
 #include "level/LevelCheck.h"
 #include "level/LevelReader.h"
 #include "tools/level/LevelJson.h"
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: orchard-level dump FILE   print the level record of FILE as JSON\n"
-                 "       orchard-level check DIR   check every GameString%%03d.xml of DIR\n");
-    return 2;
-}
+const eng::Usage kUsage("orchard-level",
+                        "usage: orchard-level dump FILE   print the level record of FILE as JSON\n"
+                        "       orchard-level check DIR   check every GameString%03d.xml of DIR\n");
 
 std::string absolute(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
@@ -85,9 +83,11 @@ int check(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return usage();
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
+    if (argc > 1 && argv[1][0] == '-') return kUsage.unknownOption(argv[1]);
+    if (argc != 3) return kUsage.fail("a command and its file or folder are needed");
     std::string command = argv[1];
     if (command == "dump") return dump(argv[2]);
     if (command == "check") return check(argv[2]);
-    return usage();
+    return kUsage.fail("unknown command " + command);
 }

@@ -6,21 +6,27 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Usage.h"
 #include "engine/base/UserDefault.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
-int usage() {
-    fprintf(stderr,
-            "usage: orchard-prefs --data-dir DIR --device ID CMD\n"
-            "  dump      every key 1 to %d as id=value\n"
-            "  get K     the value of key K\n"
-            "  set K V   stores V under key K\n"
-            "  raw K     the stored text of key K, nothing when absent\n",
-            prefs::kLastUsedKey);
-    return 2;
+// The highest key is a constant of the build, so the text is made once at start.
+std::string usageText() {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "usage: orchard-prefs --data-dir DIR --device ID CMD\n"
+                  "  dump      every key 1 to %d as id=value\n"
+                  "  get K     the value of key K\n"
+                  "  set K V   stores V under key K\n"
+                  "  raw K     the stored text of key K, nothing when absent\n",
+                  prefs::kLastUsedKey);
+    return text;
 }
+
+const std::string kUsageText = usageText();
+const eng::Usage kUsage("orchard-prefs", kUsageText.c_str());
 
 bool parseInt(const std::string& text, long lo, long hi, int& out) {
     char* end = nullptr;
@@ -51,7 +57,7 @@ int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
         auto* store = eng::UserDefault::getInstance();
         if (store->hasKey(name)) printf("%s\n", store->getStringForKey(name).c_str());
     } else {
-        return usage();
+        return kUsage.fail("bad command");
     }
     return 0;
 }
@@ -60,15 +66,20 @@ int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
 int main(int argc, char** argv) {
     std::string dataDir, device;
     std::vector<std::string> cmd;
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--data-dir" || arg == "--device") && i + 1 < argc) {
             (arg == "--data-dir" ? dataDir : device) = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-' && cmd.empty()) {
+            return kUsage.unknownOption(arg);
         } else {
             cmd.push_back(arg);
         }
     }
-    if (dataDir.empty() || device.empty() || cmd.empty()) return usage();
+    if (dataDir.empty() || device.empty() || cmd.empty()) {
+        return kUsage.fail("--data-dir, --device and a command are needed");
+    }
     eng::FileUtils::getInstance()->setWritablePath(dataDir);
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(device);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Usage.h"
 #include "tools/sim/SimBot.h"
 #include "tools/sim/SimBotRun.h"
 #include "tools/sim/SimScript.h"
@@ -13,16 +14,22 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kUsageError = eng::Usage::kBadUsage;
 
-int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "orchard-sim: %s\n"
-                 "usage: orchard-sim --level N|FILE [--number N] [--seed S] [--assets DIR]\n"
-                 "                   [--data-dir DIR] (--script FILE | --bot greedy|random\n"
-                 "                   [--games K])\n",
-                 why.c_str());
-    return kUsageError;
+const eng::Usage kUsage("orchard-sim",
+                        "usage: orchard-sim --level N|FILE [--number N] [--seed S] [--assets DIR]\n"
+                        "                   [--data-dir DIR] (--script FILE | --bot greedy|random\n"
+                        "                   [--games K])\n");
+
+// Every option takes a value.
+const char* const kOptions[] = {"--level",    "--number", "--seed", "--assets",
+                                "--data-dir", "--script", "--bot",  "--games"};
+
+bool knownOption(const std::string& option) {
+    for (const char* known : kOptions) {
+        if (option == known) return true;
+    }
+    return false;
 }
 
 bool readNumber(const char* text, long low, long high, long& value) {
@@ -35,6 +42,10 @@ bool readNumber(const char* text, long low, long high, long& value) {
 bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        if (!knownOption(option)) {
+            why = "unknown option " + option;
+            return false;
+        }
         if (i + 1 >= argc) {
             why = option + " needs a value";
             return false;
@@ -69,9 +80,6 @@ bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
                 return false;
             }
             options.games = static_cast<int>(n);
-        } else {
-            why = "unknown option " + option;
-            return false;
         }
     }
     if (options.level.empty() || options.script.empty() == options.bot.empty()) {
@@ -92,7 +100,7 @@ bool parseArgs(int argc, char** argv, SimOptions& options, std::string& why) {
 // an attempt stayed undecided.
 int playBots(SimOptions options) {
     SimBot::Kind kind;
-    if (!SimBot::kindOf(options.bot, kind)) return usage("unknown bot " + options.bot);
+    if (!SimBot::kindOf(options.bot, kind)) return kUsage.fail("unknown bot " + options.bot);
     if (options.seed < 0) options.seed = 1;
     SimSession session;
     std::string why;
@@ -106,13 +114,14 @@ int playBots(SimOptions options) {
 }
 
 int main(int argc, char** argv) {
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
     SimOptions options;
     std::string why;
-    if (!parseArgs(argc, argv, options, why)) return usage(why);
+    if (!parseArgs(argc, argv, options, why)) return kUsage.fail(why);
     if (!options.bot.empty()) return playBots(options);
     std::string text;
     if (!eng::FileUtils::readFile(options.script, text)) {
-        return usage("cannot read the script " + options.script);
+        return kUsage.fail("cannot read the script " + options.script);
     }
     std::vector<SimCommand> commands;
     if (!parseSimScript(text, commands, why)) {

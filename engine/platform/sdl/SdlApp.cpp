@@ -66,14 +66,15 @@ public:
           options_(options),
           script_(script),
           hooks_(hooks),
-          clock_(Director::getInstance()->getAnimationInterval()) {}
+          clock_(Director::getInstance()->getAnimationInterval()),
+          paced_(pacedByRealTime(options, window.isWithoutDisplay())) {}
 
     void run() {
         Director* d = Director::getInstance();
         while (!d->isEnded() && !limitReached()) {
             pollEvents();
             if (d->isEnded()) break;
-            int steps = window_.isWithoutDisplay() ? 1 : clock_.stepsDue(now());
+            int steps = paced_ ? clock_.stepsDue(now()) : 1;
             if (steps == 0) {
                 SDL_Delay(Uint32(clock_.untilNext(now()) * 1000));
                 continue;
@@ -135,11 +136,24 @@ private:
     ScriptPlayer* script_;
     const WindowHooks& hooks_;
     FrameClock clock_;
+    bool paced_;
     SdlInput input_;
     long frames_ = 0;
     bool minimised_ = false;
 };
 }  // namespace
+
+bool pacedByRealTime(const WindowOptions& options, bool withoutDisplay) {
+    return !withoutDisplay || options.frames < 0;
+}
+
+bool displayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
 
 bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::string& error) {
     static const char* names[] = {"--window", "--frames", "--screenshot", "--script"};

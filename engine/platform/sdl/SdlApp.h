@@ -18,6 +18,14 @@ struct WindowOptions {
 // --script FILE (also written --name=value). False with a message on a bad value.
 bool parseWindowArgs(std::vector<std::string>& args, WindowOptions& out, std::string& error);
 
+// A window without a display (SDL's dummy or offscreen driver) keeps real time too, so that an
+// open-ended run does not spin a core; only a run with a set number of frames goes flat out.
+bool pacedByRealTime(const WindowOptions& options, bool withoutDisplay);
+
+// True when a window can be opened here: an X11 or Wayland display is named, or SDL_VIDEODRIVER
+// picks a driver on purpose (a dummy or offscreen run).
+bool displayAvailable();
+
 // What the game does at the moments of the window's life; any of them may be empty.
 struct WindowHooks {
     std::function<void()> launch;      // the window is open: run the first scene
