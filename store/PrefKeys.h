@@ -18,6 +18,14 @@ constexpr int kPendingCall = 25;  // argument x 10 + kind of the platform call u
 constexpr int kLoginState = 27;   // 1 guest, 2 login under way, 3 logged in
 constexpr int kNetResult = 45;
 
+// Keys the level flow reads and writes.
+constexpr int kAddstep = 4;  // add-moves props held
+constexpr int kAddtime = 6;  // add-time props held
+constexpr int kLevel = 8;    // highest level reached
+constexpr int kSelectLevel = 9;
+constexpr int kSliver = 28;               // silver coins
+constexpr int kUnlimitedPowerStart = 35;  // game-clock start of the hour of unlimited power
+
 enum class LegacyKind { None, Integer, Boolean };
 // What the local-data reset does to a key.
 enum class ResetRule { Keep, Value, AddHundred, Now };

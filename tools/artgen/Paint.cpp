@@ -91,6 +91,15 @@ void starPath(cairo_t* cr, double cx, double cy, int points, double outer, doubl
     cairo_close_path(cr);
 }
 
+void raysPath(cairo_t* cr, double cx, double cy, double radius, int count, double width) {
+    for (int i = 0; i < count; ++i) {
+        double a = 2 * M_PI * i / count, w = M_PI / count * width;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, radius, a - w, a + w);
+        cairo_close_path(cr);
+    }
+}
+
 void cloudPath(cairo_t* cr, double x, double y, double w, double h) {
     const double puffs[][4] = {{0.22, 0.64, 0.18, 0.32},
                                {0.42, 0.45, 0.22, 0.42},

@@ -44,6 +44,9 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
 void starPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner,
               double rotation = 0);
 
+// `count` rays from (cx, cy) out to `radius`, each `width` of its share of the circle wide.
+void raysPath(cairo_t* cr, double cx, double cy, double radius, int count, double width);
+
 // A cloud of five puffs filling the box (x, y, w, h).
 void cloudPath(cairo_t* cr, double x, double y, double w, double h);
 

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     art::drawClouds(out);
     art::drawLeavesAndRainbows(out);
     art::drawCoverBreaks(out);
+    art::drawDialogFrames(out);
+    art::drawDialogEffects(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif

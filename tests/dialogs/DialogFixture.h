@@ -1,0 +1,71 @@
+// The level dialogs on a scene of their own, on the virtual clock, with the board's side
+// recorded (header only, shared by the dialog tests).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Scene.h"
+#include "engine/platform/headless/HeadlessRunner.h"
+#include "screens/level/BoardLink.h"
+#include "screens/level/LevelServices.h"
+#include "store/PrefKeys.h"
+#include "tests/setup/LevelBoardFixture.h"
+#include "tests/store/StoreFixture.h"
+
+class DialogTest : public LevelBoardTest {
+protected:
+    void SetUp() override {
+        LevelBoardTest::SetUp();
+        LevelServices::setClock(&clock_);
+        scene_ = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene_);
+        BoardLink& link = BoardLink::get();
+        link = BoardLink();
+        link.transToLevelScene = [this](int code) {
+            calls.push_back("trans " + std::to_string(code));
+        };
+        link.ContinueToPlay = [this](int p) { calls.push_back("continue " + std::to_string(p)); };
+        link.loseAttempt = [this](int score) { calls.push_back("lose " + std::to_string(score)); };
+        link.NextLevel = [this] { calls.push_back("next"); };
+        link.EnterGame = [this](int level, int origin) {
+            calls.push_back("enter " + std::to_string(level) + " " + std::to_string(origin));
+        };
+        link.restartAt = [this](int level, bool log) {
+            calls.push_back("restart " + std::to_string(level) + (log ? " logged" : ""));
+        };
+        link.OpenTimer = [this] { calls.push_back("timer"); };
+        link.HappyTimeRemoveCallbak = [this] { calls.push_back("bonus ready"); };
+        link.callbackAdd3bu = [this](bool use) { calls.push_back(use ? "add3 yes" : "add3 no"); };
+    }
+    void TearDown() override {
+        BoardLink::get() = BoardLink();
+        LevelServices::setClock(nullptr);
+        LevelBoardTest::TearDown();
+    }
+
+    TUserDefault* store() const { return TUserDefault::GetInstance(); }
+    eng::Scene* scene() const { return scene_; }
+    // Touches the widget's centre through the real touch path, a frame apart.
+    static void press(eng::ui::Widget* w) {
+        ASSERT_NE(w, nullptr);
+        eng::Vec2 centre = w->convertToWorldSpace(
+            eng::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
+        eng::HeadlessRunner::touchBegan(centre);
+        eng::HeadlessRunner::step();
+        eng::HeadlessRunner::touchEnded(centre);
+        eng::HeadlessRunner::step();
+    }
+    bool called(const std::string& call) const {
+        for (const auto& c : calls) {
+            if (c == call) return true;
+        }
+        return false;
+    }
+
+    ManualClock clock_;
+    std::vector<std::string> calls;
+
+private:
+    eng::Scene* scene_ = nullptr;
+};

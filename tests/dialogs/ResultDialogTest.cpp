@@ -1,0 +1,200 @@
+// The win, continue, loss, bonus banner, add-3-moves and all-done dialogs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/ZhuyanLayer.h"
+#include "engine/ui/LabelAtlas.h"
+#include "screens/level/Add3buLayer.h"
+#include "screens/level/GameLoseLayer.h"
+#include "screens/level/GameUseOutLayer.h"
+#include "screens/level/GameWinLayer.h"
+#include "screens/level/HappyTimeLayer.h"
+#include "screens/level/WinallLayer.h"
+#include "tests/dialogs/DialogFixture.h"
+
+namespace {
+
+class ResultDialogs : public DialogTest {
+protected:
+    GameUseOutLayer* useOut(int moves, int time) {
+        auto* d = GameUseOutLayer::create();
+        d->openIn(scene(), 1.0f, 0.1f);
+        d->InitWithParam(moves, time, 777, false, false);
+        return d;
+    }
+    static std::vector<std::string> shownButtons(GameUseOutLayer* d) {
+        std::vector<std::string> shown;
+        for (const std::string& name : GameUseOutLayer::widgetNames()) {
+            bool offer = name.rfind("Button_buy", 0) == 0 || name.rfind("Button_rmb", 0) == 0 ||
+                         name.rfind("Image_rmb", 0) == 0 ||
+                         name.find("_continue") != std::string::npos;
+            if (offer && d->find(name)->isVisible()) shown.push_back(name);
+        }
+        return shown;
+    }
+};
+
+TEST_F(ResultDialogs, WinCreditsItsRewardsOnce) {
+    store()->setIntegerForKeyT(prefs::kSliver, 100);
+    store()->setIntegerForKeyT(prefs::kPower, 50);
+    auto* d = GameWinLayer::create();
+    d->openIn(scene(), 1.0f, 0.1f);
+    d->SetPara(7, 1600, 2400, 3, 5);
+    EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), 1700);
+    EXPECT_EQ(LevelServices::currentPower(), 55);
+    eng::HeadlessRunner::seconds(3);  // the stars fly in
+    EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), 1700);
+    EXPECT_TRUE(d->find("Image_7")->isVisible());
+    EXPECT_TRUE(d->find("Image_star3")->isVisible());
+    EXPECT_TRUE(d->find("Image_succ")->isVisible());
+    EXPECT_FLOAT_EQ(d->find("AtlasLabel_score")->getPositionY(), 98);
+}
+
+TEST_F(ResultDialogs, WinButtons) {
+    auto* d = GameWinLayer::create();
+    d->openIn(scene(), 1.0f, 0.1f);
+    d->SetPara(7, 30, 500, 1, 0);
+    d->NextFunc();
+    d->MenuFunc();
+    EXPECT_EQ(calls, (std::vector<std::string>{"next", "trans 4"}));
+    calls.clear();
+    d->changeNext2Menu();
+    d->NextFunc();
+    EXPECT_EQ(calls, (std::vector<std::string>{"trans 4"}));
+}
+
+TEST_F(ResultDialogs, ContinueOfferByPropsCoinsAndDiscount) {
+    struct Case {
+        int moves, time, coins, held;
+        bool discount;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {20, 0, 39, 0, false, {"Button_rmb_addstep_yuanjia", "Image_rmb_48"}},
+        {20, 0, 40, 0, false, {"Button_buy_addstep_yuanjia"}},
+        {20, 0, 27, 0, true, {"Button_rmb_26", "Image_rmb_28"}},
+        {20, 0, 28, 0, true, {"Button_buy_26"}},
+        {0, 60, 39, 0, false, {"Button_rmb_addtime_yuanjia", "Image_rmb_48"}},
+        {0, 60, 40, 0, false, {"Button_buy_addtime_yuanjia"}},
+        {0, 60, 10, 0, true, {"Button_rmb_15", "Image_rmb_28"}},
+        {0, 60, 28, 0, true, {"Button_buy_15"}},
+        {20, 0, 0, 3, false, {"Button_step_continue"}},
+        {0, 60, 0, 2, false, {"Button_time_continue"}},
+    };
+    for (const Case& c : cases) {
+        store()->setIntegerForKeyT(prefs::kCoins, c.coins);
+        store()->setIntegerForKeyT(prefs::kAddstep, c.moves ? c.held : 0);
+        store()->setIntegerForKeyT(prefs::kAddtime, c.time ? c.held : 0);
+        store()->setIntegerForKeyT(36, 0);  // no discount used today: a discount day
+        if (!c.discount) store()->getDiscount();
+        auto* d = useOut(c.moves, c.time);
+        std::vector<std::string> shown = shownButtons(d);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.moves << " " << c.coins << " " << c.discount;
+        EXPECT_EQ(d->find("Image_23")->isVisible(), c.held > 0);
+        d->unscheduleAllSelectors();
+    }
+}
+
+TEST_F(ResultDialogs, BuyingWithCoinsContinuesAtOnce) {
+    store()->getDiscount();
+    store()->setIntegerForKeyT(prefs::kCoins, 40);
+    store()->setIntegerForKeyT(prefs::kAddstep, 0);
+    auto* d = useOut(20, 0);
+    EXPECT_EQ(d->getPrice(), 40);
+    d->BuyFunc();
+    EXPECT_EQ(store()->getIntegerForKey(prefs::kCoins), 0);
+    EXPECT_EQ(store()->getIntegerForKey(prefs::kAddstep), 1);  // the board spends it
+    EXPECT_EQ(calls, (std::vector<std::string>{"continue 207"}));
+    eng::HeadlessRunner::step();
+    EXPECT_EQ(d->getParent(), nullptr);
+}
+
+TEST_F(ResultDialogs, APropBoughtByMoneyContinuesByItself) {
+    store()->getDiscount();
+    store()->setIntegerForKeyT(prefs::kCoins, 0);
+    store()->setIntegerForKeyT(prefs::kAddtime, 0);
+    auto* d = useOut(0, 60);
+    d->BuyFunc();
+    EXPECT_TRUE(logged("stand-in payment: initPay(208)"));
+    EXPECT_TRUE(calls.empty());
+    store()->setIntegerForKeyT(prefs::kAddtime, 1);  // the payment callback credits it
+    eng::HeadlessRunner::seconds(1.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"continue 208"}));
+}
+
+TEST_F(ResultDialogs, CountdownShowsTenToZeroAndNeverEndsTheAttempt) {
+    LevelServices::setAppState("0000000000001");
+    store()->setIntegerForKeyT(prefs::kAddstep, 2);
+    auto* d = useOut(20, 0);
+    auto* label = d->find("AtlasLabel_daojishi");
+    EXPECT_FALSE(label->isVisible());  // 11: not shown yet
+    std::vector<bool> seen;
+    for (int s = 0; s < 13; ++s) {
+        eng::HeadlessRunner::seconds(1.0);
+        seen.push_back(label->isVisible());
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 11);  // 10 down to 0
+    EXPECT_FALSE(seen.back());
+    EXPECT_TRUE(calls.empty());
+    LevelServices::setAppState("");
+    d->unscheduleAllSelectors();
+}
+
+TEST_F(ResultDialogs, GivingUpShowsTheLossWithTheSameScore) {
+    store()->setIntegerForKeyT(prefs::kSelectLevel, 12);
+    auto* d = useOut(20, 0);
+    d->BackFunc();
+    EXPECT_EQ(calls, (std::vector<std::string>{"lose 777"}));
+    eng::HeadlessRunner::step();
+    EXPECT_EQ(d->getParent(), nullptr);
+    GameLoseLayer* lose = nullptr;
+    for (eng::Node* child : scene()->getChildren()) {
+        for (eng::Node* inner : child->getChildren()) {
+            if (auto* l = dynamic_cast<GameLoseLayer*>(inner)) lose = l;
+        }
+    }
+    ASSERT_NE(lose, nullptr);
+    auto* score = lose->find<eng::ui::LabelAtlas>("AtlasLabel_score");
+    EXPECT_EQ(score->getStringValue(), "777");
+    lose->ResetFunc();
+    EXPECT_TRUE(called("enter 12 5"));
+    lose->MenuFunc();
+    EXPECT_TRUE(called("trans 3"));
+}
+
+TEST_F(ResultDialogs, BannerTellsTheBoardWhenItHasGone) {
+    auto* banner = HappyTimeLayer::create();
+    scene()->addChild(banner);
+    eng::HeadlessRunner::seconds(2.0);
+    EXPECT_TRUE(calls.empty());
+    eng::HeadlessRunner::seconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bonus ready"}));
+    eng::HeadlessRunner::step();
+    EXPECT_EQ(banner->getParent(), nullptr);
+}
+
+TEST_F(ResultDialogs, AddThreeMovesOffer) {
+    auto* yes = Add3buLayer::create();
+    yes->openIn(scene(), 0.8f, 0.2f);
+    yes->UseFunc();
+    auto* no = Add3buLayer::create();
+    no->openIn(scene(), 0.8f, 0.2f);
+    no->ContinueFunc();
+    EXPECT_EQ(calls, (std::vector<std::string>{"add3 yes", "add3 no"}));
+}
+
+TEST_F(ResultDialogs, AllDoneCountsTheStars) {
+    std::string stars(300, '3');
+    stars[0] = '1', stars[1] = '2';
+    store()->setStarString(stars);
+    auto* d = WinallLayer::create();
+    scene()->addChild(d);
+    EXPECT_EQ(d->find<eng::ui::LabelAtlas>("AtlasLabel_star_all")->getStringValue(), "897");
+    EXPECT_EQ(d->find<eng::ui::LabelAtlas>("AtlasLabel_star_3")->getStringValue(), "298");
+    store()->setStarString("");
+}
+
+}  // namespace
