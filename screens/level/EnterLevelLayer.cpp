@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/GameGlobals.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -17,6 +17,8 @@
 #include "engine/ui/ImageView.h"
 #include "level/LevelManager.h"
 #include "level/ShoujiType.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
@@ -143,7 +145,7 @@ void EnterLevelLayer::SetPara(int level, int, int origin) {
         StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "rate",
                            "HaopingLayer from the entry dialog");
     } else if (level >= kInterstitialFrom) {
-        LevelServices::showInter(0);
+        DeiceInfo::GetInstance()->showInter(0);
     }
     StandInLayer::note("ranking",
                        "showLayer(" + std::to_string(level) + ", " + std::to_string(origin) + ")");
@@ -272,7 +274,7 @@ void EnterLevelLayer::EnterFunc() {
     }
     bool unlimited = LevelServices::insideUnlimitedHour();
     // Inside the unlimited hour nothing is spent, so the power held does not matter.
-    if (!unlimited && LevelServices::currentPower() < kPowerCost) {
+    if (!unlimited && GlobalSchedule::PowerCurrentNum < kPowerCost) {
         openPowerDialog();
         return;
     }
@@ -346,7 +348,7 @@ void EnterLevelLayer::openPowerDialog() {
 void EnterLevelLayer::transToGameScene(float) {
     idle_ = true;
     hideRanking();
-    if (!LevelServices::insideUnlimitedHour()) LevelServices::updatePowerNum(-kPowerCost);
+    if (!LevelServices::insideUnlimitedHour()) GlobalSchedule::updatePowerNum(-kPowerCost);
     TUserDefault* store = TUserDefault::GetInstance();
     store->setIntegerForKeyT(prefs::kSliver, store->getIntegerForKey(prefs::kSliver) - need_silver);
     eng::log("enter level %d from origin %d", level_, origin_);
@@ -369,7 +371,7 @@ void EnterLevelLayer::enterFromMap() {
     board->addChild(GameLayer::create());
     if (scene) scene->addChild(board);
     board->hideAll();
-    LevelServices::showAd(11);
+    DeiceInfo::GetInstance()->showAd(11);
 }
 
 // Closing goes back to where the dialog came from: the paused board, the map, or (after a

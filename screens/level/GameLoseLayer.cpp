@@ -1,8 +1,8 @@
 // Loss dialog.
 #include "screens/level/GameLoseLayer.h"
 
-#include "app/GameGlobals.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/EnterLevelLayer.h"

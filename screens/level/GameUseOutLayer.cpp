@@ -1,10 +1,11 @@
 // Continue offer.
 #include "screens/level/GameUseOutLayer.h"
 
-#include "app/GameGlobals.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "platform/DeiceInfo.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/GameLoseLayer.h"
 #include "screens/level/LevelServices.h"
@@ -14,7 +15,7 @@
 #include "store/TUserDefault.h"
 
 namespace {
-constexpr size_t kCountdownFlag = 12;  // app-state character that shows the countdown
+constexpr int kCountdownFlag = 12;  // app-state character that shows the countdown
 const char* const kReasons[] = {"Image_timeout", "Image_movesout", "Image_monster_escaped",
                                 "Image_snake_bited"};
 const char* const kBuyButtons[] = {"Button_buy_26",
@@ -78,8 +79,7 @@ void GameUseOutLayer::InitWithParam(int moves, int time, int score, bool monster
     score_ = score;
     escaped_ = monsterEscaped;
     snakeBited_ = snakeBited;
-    std::string state = LevelServices::getAppState();
-    countdownVisible_ = state.size() > kCountdownFlag && state[kCountdownFlag] == '1';
+    countdownVisible_ = DeiceInfo::GetInstance()->appStateFlag(kCountdownFlag) == '1';
     show("Image_prop_addstep", product_ == kAddstepProduct);
     show("Image_prop_addtime", product_ == kAddtimeProduct);
     updateState(0);

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
-#include "app/GameGlobals.h"
-#include "app/GameRandom.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/GameRandom.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kRankEntries = 30;  // a promotion is looked for among the first entries only
 constexpr int kShareTexts = 7;    // "succ_power_1" to "succ_power_7"
 constexpr int kUpdateLevels[] = {6, 7};
+constexpr int kNoUpdateFlag = 7;  // app-state character that keeps updates quiet
 const char* const kBigStars[] = {"Image_5", "Image_6", "Image_7"};
 const char* const kStarSounds[] = {"music/catch_star01.mp3", "music/catch_star02.mp3",
                                    "music/catch_star03.mp3"};
@@ -99,7 +102,7 @@ bool GameWinLayer::init() {
     onTouchEnd("Image_duzi_huihua", [this] { shareFunc(); });
     onTouchEnd(
         "Image_duzi", [this] { HideTuzi(); }, true);
-    onTouchEnd("Button_lingqu", [] { eng::log("update: installUpdate(1)"); });
+    onTouchEnd("Button_lingqu", [] { DeiceInfo::GetInstance()->installUpdate(1); });
     return true;
 }
 
@@ -123,7 +126,7 @@ void GameWinLayer::SetPara(int level, int silver, int score, int stars, int powe
     }
     for (int i = 1; i <= 3; ++i) show("Image_star" + std::to_string(i), i <= stars);
     // The rewards are credited here and only here, once per won attempt.
-    LevelServices::updatePowerNum(power);
+    GlobalSchedule::updatePowerNum(power);
     setText("AtlasLabel_power", std::to_string(power));
     setText("AtlasLabel_sliver", std::to_string(silver));
     store->setIntegerForKey(prefs::kSliver, store->getIntegerForKey(prefs::kSliver) + silver);
@@ -150,9 +153,8 @@ int GameWinLayer::IsPromotion(int level) {
 bool GameWinLayer::checkUpdate() const {
     bool offered = std::find(std::begin(kUpdateLevels), std::end(kUpdateLevels), level_) !=
                    std::end(kUpdateLevels);
-    std::string state = LevelServices::getAppState();
-    bool blocked = state.size() > 7 && state[7] == '1';
-    return offered && !blocked && LevelServices::updateOffered();
+    DeiceInfo* device = DeiceInfo::GetInstance();
+    return offered && device->appStateFlag(kNoUpdateFlag) != '1' && !device->checkUpdate(0).empty();
 }
 
 void GameWinLayer::popStar() {
@@ -292,6 +294,6 @@ bool GameWinLayer::backClick() {
 }
 
 void GameWinLayer::shareFunc() {
-    eng::log("share: screenShoot");
+    DeiceInfo::GetInstance()->screenShoot();
     StandInLayer::open(getParent(), "share", "initShare(1002)");
 }

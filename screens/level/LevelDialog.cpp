@@ -1,8 +1,8 @@
 // Level dialog base: layout, lookups, buttons and opening.
 #include "screens/level/LevelDialog.h"
 
-#include "app/GameGlobals.h"
-#include "app/ZhuyanLayer.h"
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

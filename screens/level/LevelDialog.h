@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 #include "engine/ui/Widget.h"
 
 class ZhuyanLayer;

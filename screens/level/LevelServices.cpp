@@ -1,41 +1,31 @@
-// Outside values of the level dialogs.
+// Values of the level dialogs that no other part keeps yet.
 #include "screens/level/LevelServices.h"
 
 #include <algorithm>
 #include <map>
 
-#include "engine/base/Log.h"
-#include "store/DeviceClock.h"
+#include "platform/GlobalSchedule.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
-DeviceClock* g_clock_ = nullptr;
-// Held in memory until the database keeps them.
-std::map<int, int> g_best_score_, g_best_rank_;
-std::string g_app_state_;
 constexpr int64_t kUnlimitedSeconds = 3600;
 constexpr int kGuideLevels[] = {1, 3, 4, 5, 16, 22, 24, 135, 142, 198, 226};
+// Held in memory for the process until the database keeps them.
+std::map<int, int> g_best_score_, g_best_rank_;
+std::map<int, std::vector<LevelServices::RankEntry>> g_rankings_;
+
+int valueOf(const std::map<int, int>& values, int level) {
+    auto it = values.find(level);
+    return it == values.end() ? 0 : it->second;
+}
 }  // namespace
 
 namespace LevelServices {
 
-int currentPower() {
-    return TUserDefault::GetInstance()->getIntegerForKey(prefs::kPower);
-}
-
-void updatePowerNum(int delta) {
-    TUserDefault::GetInstance()->setIntegerForKey(prefs::kPower,
-                                                  std::max(0, currentPower() + delta));
-}
-
-int64_t currentTime() {
-    return (g_clock_ ? g_clock_ : DeviceClock::system())->now();
-}
-
 bool insideUnlimitedHour() {
     int64_t start = TUserDefault::GetInstance()->getIntegerForKey(prefs::kUnlimitedPowerStart);
-    return start > 0 && currentTime() - start <= kUnlimitedSeconds;
+    return start > 0 && GlobalSchedule::getCurrentTime() - start <= kUnlimitedSeconds;
 }
 
 bool haveGuide(int level) {
@@ -43,52 +33,34 @@ bool haveGuide(int level) {
            std::end(kGuideLevels);
 }
 
-// The desktop has no advertisements; the calls are logged so that a run shows them.
-void showInter(int slot) {
-    eng::log("ad: showInter(%d)", slot);
-}
-
-void showAd(int slot) {
-    eng::log("ad: showAd(%d)", slot);
-}
-
-void hideAd(int slot) {
-    eng::log("ad: hideAd(%d)", slot);
-}
-
-std::string getAppState() {
-    return g_app_state_;
-}
-
-void setAppState(const std::string& flags) {
-    g_app_state_ = flags;
-}
-
-bool updateOffered() {
-    return false;
-}
-
 int getBestScore(int level) {
-    auto it = g_best_score_.find(level);
-    return it == g_best_score_.end() ? 0 : it->second;
+    return valueOf(g_best_score_, level);
+}
+
+void setBestScore(int level, int score) {
+    g_best_score_[level] = std::max(getBestScore(level), score);
 }
 
 int getLevelBestRank(int level) {
-    auto it = g_best_rank_.find(level);
-    return it == g_best_rank_.end() ? 0 : it->second;
+    return valueOf(g_best_rank_, level);
 }
 
 void updateLevelBestRank(int level, int rank) {
     g_best_rank_[level] = rank;
 }
 
-const std::vector<RankEntry>& rankingList(int) {
-    static const std::vector<RankEntry> none;
-    return none;
+const std::vector<RankEntry>& rankingList(int level) {
+    return g_rankings_[level];
 }
 
-void setClock(DeviceClock* clock) {
-    g_clock_ = clock;
+void setRankingList(int level, std::vector<RankEntry> entries) {
+    g_rankings_[level] = std::move(entries);
+}
+
+void reset() {
+    g_best_score_.clear();
+    g_best_rank_.clear();
+    g_rankings_.clear();
 }
 
 }  // namespace LevelServices

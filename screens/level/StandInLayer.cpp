@@ -1,7 +1,7 @@
 // Stand-in dialogs.
 #include "screens/level/StandInLayer.h"
 
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/base/Log.h"
 
 ZhuyanLayer* StandInLayer::open(eng::Node* parent, const std::string& name,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/BaseLayer.h"
+#include "app/base/BaseLayer.h"
 
 class ZhuyanLayer;
 

@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "platform/DeiceInfo.h"
 #include "screens/level/StandInLayer.h"
 #include "store/GameDao.h"
 
@@ -48,6 +49,6 @@ bool WinallLayer::backClick() {
 }
 
 void WinallLayer::shareFunc() {
-    eng::log("share: screenShoot");
+    DeiceInfo::GetInstance()->screenShoot();
     StandInLayer::open(getParent(), "share", "initShare(1002)");
 }

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
+#include "platform/clock/MonotonicClock.h"
+#include "platform/desktop/DesktopJavaSide.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
 #include "store/PrefKeys.h"
@@ -17,7 +23,12 @@ class DialogTest : public LevelBoardTest {
 protected:
     void SetUp() override {
         LevelBoardTest::SetUp();
-        LevelServices::setClock(&clock_);
+        DeiceInfo::GetInstance()->reset();
+        DeiceInfo::GetInstance()->setClocks(&clock_, &mono_);
+        useAppState(DesktopOptions().appState);
+        GlobalSchedule::resetState();
+        GlobalSchedule::setDeviceClock(&clock_);
+        LevelServices::reset();
         scene_ = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene_);
         BoardLink& link = BoardLink::get();
@@ -40,10 +51,30 @@ protected:
     }
     void TearDown() override {
         BoardLink::get() = BoardLink();
-        LevelServices::setClock(nullptr);
+        GlobalSchedule::resetState();
+        DeiceInfo::GetInstance()->setJavaSide(nullptr);
+        DeiceInfo::GetInstance()->setClocks(nullptr, nullptr);
+        DeiceInfo::GetInstance()->reset();
+        side_.reset();
+        LevelServices::reset();
         LevelBoardTest::TearDown();
     }
 
+    // The desktop stand-in of the Java side answering with this application state.
+    void useAppState(const std::string& state) {
+        DesktopOptions options;
+        options.appState = state;
+        auto side = std::make_unique<DesktopJavaSide>(options);
+        DeiceInfo::GetInstance()->setJavaSide(side.get());
+        DeiceInfo::GetInstance()->reset();
+        side_ = std::move(side);
+    }
+    static void setPower(int power) { GlobalSchedule::PowerCurrentNum = power; }
+    // Time passes on both clocks of the game clock.
+    void advance(int64_t seconds) {
+        clock_.t += seconds;
+        mono_.t += seconds;
+    }
     TUserDefault* store() const { return TUserDefault::GetInstance(); }
     eng::Scene* scene() const { return scene_; }
     // Touches the widget's centre through the real touch path, a frame apart.
@@ -64,6 +95,11 @@ protected:
     }
 
     ManualClock clock_;
+    struct HandMonotonic : MonotonicClock {
+        int64_t now() const override { return t; }
+        int64_t t = 1000;
+    } mono_;
+    std::unique_ptr<DesktopJavaSide> side_;
     std::vector<std::string> calls;
 
 private:

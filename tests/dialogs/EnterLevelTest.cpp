@@ -2,7 +2,7 @@
 // hour, the interstitial, and a level without a valid file.
 #include <gtest/gtest.h>
 
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/ui/ImageView.h"
 #include "screens/level/EnterLevelLayer.h"
@@ -67,6 +67,7 @@ TEST_F(EnterLevel, GoalsStandAroundTheCentreOrTheScoreShows) {
 }
 
 TEST_F(EnterLevel, SelectedPropsCostTheirSilverAtTheStart) {
+    setPower(100);
     store()->setIntegerForKeyT(prefs::kSliver, 41999);
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromPause);
     d->UseToolAddstep();
@@ -93,7 +94,7 @@ TEST_F(EnterLevel, TooLittlePowerOpensThePowerDialogOrGoesBackToTheMap) {
                  {4, "trans 5", true},
                  {5, "trans 1", true}};
     for (const Case& c : cases) {
-        store()->setIntegerForKeyT(prefs::kPower, 4);
+        setPower(4);
         calls.clear();
         EnterLevelLayer* d = open(20, c.origin);
         start(d);
@@ -102,42 +103,42 @@ TEST_F(EnterLevel, TooLittlePowerOpensThePowerDialogOrGoesBackToTheMap) {
         } else {
             EXPECT_TRUE(logged(c.expected)) << c.origin;
         }
-        EXPECT_EQ(LevelServices::currentPower(), 4) << c.origin;
+        EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 4) << c.origin;
         d->release();
     }
 }
 
 TEST_F(EnterLevel, FivePowerStartsTheLevelOverTheMap) {
-    store()->setIntegerForKeyT(prefs::kPower, 5);
+    setPower(5);
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromMap);
     start(d);
-    EXPECT_EQ(LevelServices::currentPower(), 0);
+    EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 0);
     EXPECT_NE(GameLayer::m_pInstance, nullptr);
     EXPECT_EQ(store()->getIntegerForKey(prefs::kSelectLevel), 20);
-    EXPECT_TRUE(logged("ad: showAd(11)"));
+    EXPECT_TRUE(logged("showAd 11"));
     EXPECT_EQ(d->getParent(), nullptr);  // its container went
     d->release();
 }
 
 TEST_F(EnterLevel, InsideTheUnlimitedHourTheStartIsImmediateAndFree) {
     store()->setIntegerForKeyT(prefs::kUnlimitedPowerStart, int(clock_.t - 3600));
-    store()->setIntegerForKeyT(prefs::kPower, 2);  // below 5: nothing is spent in the hour
+    setPower(2);  // below 5: nothing is spent in the hour
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromRetry);
     EXPECT_TRUE(d->find("Button_start2")->isVisible());
     EXPECT_FALSE(d->find("Button_start")->isVisible());
     d->EnterFunc();
     EXPECT_TRUE(called("restart 20"));
-    EXPECT_EQ(LevelServices::currentPower(), 2);
-    clock_.t += 1;  // 3601 s after the start the hour is over
+    EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 2);
+    advance(1);  // 3601 s after the start the hour is over
     EnterLevelLayer* later = open(20, EnterLevelLayer::kFromRetry);
     EXPECT_TRUE(later->find("Button_start")->isVisible());
 }
 
 TEST_F(EnterLevel, InterstitialFromLevelFour) {
     open(3, 1);
-    EXPECT_FALSE(logged("ad: showInter(0)"));
+    EXPECT_FALSE(logged("showInter 0"));
     open(4, 1);
-    EXPECT_TRUE(logged("ad: showInter(0)"));
+    EXPECT_TRUE(logged("showInter 0"));
 }
 
 TEST_F(EnterLevel, OriginsOnCloseAndBackKey) {
@@ -167,7 +168,7 @@ TEST_F(EnterLevel, NoDialogForABadLevel) {
 }
 
 TEST_F(EnterLevel, StartButtonWorksThroughTheTouchPath) {
-    store()->setIntegerForKeyT(prefs::kPower, 10);
+    setPower(10);
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromNext);
     eng::HeadlessRunner::seconds(1);  // grown to full size
     press(d->find("Button_addstep_down"));
@@ -177,7 +178,7 @@ TEST_F(EnterLevel, StartButtonWorksThroughTheTouchPath) {
     press(d->find("Button_start"));
     eng::HeadlessRunner::seconds(1.5);
     EXPECT_TRUE(called("restart 20"));
-    EXPECT_EQ(LevelServices::currentPower(), 5);
+    EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 5);
     d->release();
 }
 

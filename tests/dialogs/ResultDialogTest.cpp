@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ZhuyanLayer.h"
+#include "app/base/ZhuyanLayer.h"
 #include "engine/ui/LabelAtlas.h"
 #include "screens/level/Add3buLayer.h"
 #include "screens/level/GameLoseLayer.h"
@@ -37,12 +37,12 @@ protected:
 
 TEST_F(ResultDialogs, WinCreditsItsRewardsOnce) {
     store()->setIntegerForKeyT(prefs::kSliver, 100);
-    store()->setIntegerForKeyT(prefs::kPower, 50);
+    setPower(50);
     auto* d = GameWinLayer::create();
     d->openIn(scene(), 1.0f, 0.1f);
     d->SetPara(7, 1600, 2400, 3, 5);
     EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), 1700);
-    EXPECT_EQ(LevelServices::currentPower(), 55);
+    EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 55);
     eng::HeadlessRunner::seconds(3);  // the stars fly in
     EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), 1700);
     EXPECT_TRUE(d->find("Image_7")->isVisible());
@@ -126,7 +126,7 @@ TEST_F(ResultDialogs, APropBoughtByMoneyContinuesByItself) {
 }
 
 TEST_F(ResultDialogs, CountdownShowsTenToZeroAndNeverEndsTheAttempt) {
-    LevelServices::setAppState("0000000000001");
+    useAppState("1000000100101001000");
     store()->setIntegerForKeyT(prefs::kAddstep, 2);
     auto* d = useOut(20, 0);
     auto* label = d->find("AtlasLabel_daojishi");
@@ -139,7 +139,6 @@ TEST_F(ResultDialogs, CountdownShowsTenToZeroAndNeverEndsTheAttempt) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 11);  // 10 down to 0
     EXPECT_FALSE(seen.back());
     EXPECT_TRUE(calls.empty());
-    LevelServices::setAppState("");
     d->unscheduleAllSelectors();
 }
 
