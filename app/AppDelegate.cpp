@@ -4,6 +4,7 @@
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/base/GameGlobals.h"
+#include "board/GameLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
@@ -14,6 +15,7 @@
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "platform/clock/DeviceClock.h"
 #include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
@@ -53,6 +55,8 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();
+    // Boards seed their randomness and count play time by the device's clock.
+    GameLayer::setClock(DeviceClock::system());
 }
 
 AppDelegate::~AppDelegate() {

@@ -50,14 +50,14 @@ GameLayer* newBoard(long seed) {
     } else {
         director->runWithScene(scene);
     }
-    eng::HeadlessRunner::runUntil([board] { return board->initFinish() && !board->rearranging; },
-                                  60);
+    eng::HeadlessRunner::runUntil(
+        [board] { return board->initFinish() && !board->attempt.rearranging; }, 60);
     return board;
 }
 
 // The first swap the board would accept, made with a swipe, when the board takes input.
 void swapWhenIdle(GameLayer* b) {
-    if (!b->canTouchBegan() || b->playerMoved || b->movesLeft <= 0) return;
+    if (!b->canTouchBegan() || b->attempt.playerMoved || b->attempt.movesLeft <= 0) return;
     for (int r = 0; r < GameLayer::kSize; ++r) {
         for (int c = 0; c < GameLayer::kSize; ++c) {
             for (auto [r2, c2] : {std::pair{r, c + 1}, std::pair{r + 1, c}}) {
@@ -78,8 +78,8 @@ void BM_Attempt30Moves(benchmark::State& state) {
     long seed = 1;
     for (auto _ : state) {
         GameLayer* board = newBoard(seed++);
-        board->blocksLeft = kNeverWon;  // all 30 moves are played
-        while (board->levelResult == GameLayer::kResultNone) {
+        board->attempt.blocksLeft = kNeverWon;  // all 30 moves are played
+        while (board->attempt.levelResult == Attempt::kResultNone) {
             swapWhenIdle(board);
             eng::HeadlessRunner::step();
         }
@@ -90,9 +90,9 @@ BENCHMARK(BM_Attempt30Moves)->Unit(benchmark::kMillisecond);
 void BM_BusyBoardFrame(benchmark::State& state) {
     setUpGame();
     GameLayer* board = newBoard(7);
-    board->blocksLeft = kNeverWon;
+    board->attempt.blocksLeft = kNeverWon;
     for (auto _ : state) {
-        board->movesLeft = 30;
+        board->attempt.movesLeft = 30;
         swapWhenIdle(board);
         eng::HeadlessRunner::step();
     }

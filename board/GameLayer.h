@@ -2,17 +2,22 @@
 // phases of a turn share (set-up, input, elimination, gravity, turn cycle, props, level end).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "app/base/BaseLayer.h"
+#include "board/Attempt.h"
 #include "board/BoardLayers.h"
 #include "board/HudWidgets.h"
+#include "board/Selection.h"
+#include "board/TurnSteps.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Sprite.h"
 #include "level/ChengyuInfo.h"
 
 class BaseSprite;
+class DeviceClock;
 class FruitNode;
 class GameObject;
 class GuideLayer;
@@ -21,12 +26,12 @@ namespace eng {
 class FiniteTimeAction;
 }
 
-class GameLayer : public BaseLayer {
+class GameLayer : public BaseLayer, public TurnSteps {
 public:
     static constexpr int kSize = ChengyuInfo::kSize;
     static constexpr float kPitch = 70;  // distance between cell centres
     static constexpr int kElimQueueSize = 2 * kSize * kSize;
-    static constexpr int kFallSpeed = 750;  // points per second
+    static constexpr int kFallSpeed = Attempt::kFallSpeed;
 
     // The one board controller, set by its constructor.
     static GameLayer* m_pInstance;
@@ -62,12 +67,12 @@ public:
     // Every cell's actions and animations have ended.
     bool objectActionAnimationFinish() const;
     // Nothing moves: no board sequence runs and every cell is finished.
-    bool isIdle() const { return busyCount == 0 && objectActionAnimationFinish(); }
+    bool isIdle() const { return attempt.busyCount == 0 && objectActionAnimationFinish(); }
 
-    bool getEscaped() const { return escaped_; }
-    void setEscaped(bool on) { escaped_ = on; }
-    bool getSnakeBited() const { return snakeBited_; }
-    void setSnakeBited(bool on) { snakeBited_ = on; }
+    bool getEscaped() const { return attempt.escaped; }
+    void setEscaped(bool on) { attempt.escaped = on; }
+    bool getSnakeBited() const { return attempt.snakeBited; }
+    void setSnakeBited(bool on) { attempt.snakeBited = on; }
 
     // A falling piece has arrived in its cell.
     virtual void xiaLouFinish();
@@ -80,23 +85,6 @@ public:
     int columnTop[kSize] = {};  // top cell of the column, -1 without cells
     eng::Vec2 walnutExitPos[kSize];
     int rows = kSize, cols = kSize;
-    int busyCount = 0;
-    int selRow = -1, selCol = -1;
-    bool hasSelection = false;
-    int swapRow = -1, swapCol = -1;
-    int score = 0;
-    int movesLeft = 0;
-    int timeLeft = 0;
-    int blocksLeft = 0;
-    bool levelOver = false;
-    bool playActive = false;
-    GuideLayer* guideLayer = nullptr;
-    bool rearranging = false;
-    bool playerMoved = false, transDone = false, hintAllowed = false;
-    bool hammerMode = false, magicMode = false, superMagicMode = false, swapMode = false;
-    int fallSpeed = kFallSpeed;
-    int comboCount = 0;
-    int hintCounter = 0;
     GameObject* elimQueue[kElimQueueSize] = {};
     int elimCount = 0;
 
@@ -130,9 +118,12 @@ public:
     void CancelTimer();
     bool isTimerOn() const { return timerOn_; }
     // The opening sequence has ended; touches are refused until then.
-    bool initFinish() const { return initFinish_; }
+    bool initFinish() const { return attempt.initFinish; }
     // A runner fixes the seed so that an attempt replays exactly; -1 goes back to the clock.
     static void setFixedSeed(long seed) { s_fixed_seed_ = seed; }
+    // The clock that seeds the randomness and counts play time; without one the board goes by
+    // the director's virtual time. The game hands in the device clock, tests one they move.
+    static void setClock(const DeviceClock* clock) { s_clock_ = clock; }
     // Where goal slot i stands (and its icons land) on a level with `count` goals.
     static eng::Vec2 goalSlotPoint(int count, int i);
     // The goal icons of the opening flight, indices 0 to 3.
@@ -182,42 +173,28 @@ public:
     virtual void InitLog();
     virtual bool popGuideUI(int level);
 
-    // Copies of the level record, made by `Reset`; the record itself is kept for the attempt
-    // log as the snapshot of the initial counts.
+    // The three holders of the board's state. `record`: the level record as the attempt
+    // changes it (its counts are the goal counters), copied from the loader's at every `Reset`;
+    // that one (`levelInfo`) stays as the snapshot of the initial counts for the attempt log.
+    // `attempt`: everything a retry starts afresh. `selection`: what input remembers.
     const ChengyuInfo* levelInfo = nullptr;
-    ChengyuInfo::Grid mapGrid = {}, pieceGrid = {}, colorGrid = {}, effectGrid = {}, markGrid = {},
-                      weilanGrid = {}, transGrid = {}, rescueGrid = {};
-    int hetaoJiepan[kSize] = {};
-    int hetaoNum = 0, presetHetaoNum = 0, boxNum = 0, maoqiuNum = 0, duyeNum = 0, pigNum = 0,
-        bearNum = 0, jamNum = 0, mouseNum = 0, moguNum = 0, monsterNum = 0, snakeNum = 0,
-        ferretNum = 0, catNum = 0, whaleNum = 0, elephantNum = 0, peachNum = 0, lineXiaochuNum = 0;
+    ChengyuInfo record;
+    Attempt attempt;
+    Selection selection;
     ChengyuInfo::Grid preColor = {};  // pre-rolled colours 1 to 5 where the colour layer is 0
     int random_color_arr_[5] = {1, 2, 3, 4, 5};
     int easyLevel = 0, easyCounter = 0;
     bool levelHasFence = false;
     int curLevel = 1, maxReached = 1;
-    // Goals, stars and result of the attempt.
-    int goalLeft[ChengyuInfo::kMaxShouji] = {};
-    int stars = 0;
-    bool starReached[3] = {};
-    int failCounter = 0;
-    bool resultShown = false, meteorRunning = false, bonusReady = false;
-    bool mouseMoving = false, jamBusy = false;
-    enum LevelResult { kResultNone, kResultWon, kResultLost };
-    int levelResult = kResultNone;
-    int movesShown = -1, scoreShown = -1;
-    // Star-swap memory: the cell that held the non-star piece (it now holds the star).
-    GameObject* starSwapCell = nullptr;
-    int starSwapColor = 0, starSwapEffect = 0;
 
     // Turn cycle, goals and score
     // The settle hook: once nothing moves, lines made by obstacle steps are eliminated.
     void draw(eng::Renderer& r, const eng::AffineTransform& world, uint8_t opacity) override;
     // The level check, at every idle frame of a moves level and once a timed level's time is
     // up; a loss opens on the third check in a row that finds it.
-    virtual void StepFinish();
+    void StepFinish() override;
     // The turn's end: the per-turn step of every obstacle family present, in a fixed order.
-    void doObjectMove();
+    void doObjectMove() override;
     void objectDiscolourFruitOperate();
     // Steps of the obstacle, creature and conveyor families, filled in with their families.
     virtual void objectCloudOperate();
@@ -230,9 +207,9 @@ public:
     virtual void objectMoguOperate();
     virtual void objectMonsterOperate();
     virtual void objectSnakeOperate();
-    virtual void objectMarkMouseOperate();
-    virtual void objectMarkJamOperate();
-    virtual void objectTransOperate();
+    void objectMarkMouseOperate() override;
+    void objectMarkJamOperate() override;
+    void objectTransOperate() override;
     // A drifting cloud has arrived: its count is released and the board refills.
     void callBackCloudMove(BaseSprite* cover);
     // Head-up display: labels are written only when their value changed; the score bar moves
@@ -272,12 +249,6 @@ public:
     virtual bool accountMismatched() const;
     virtual void PopForceExit();
     static bool s_force_exit_shown_;
-    // Clears the display memory and the attempt's play time; part of every reset.
-    void clearTurnState();
-    int goalShown[ChengyuInfo::kMaxShouji] = {};
-    int progressShown = 0;
-    int attemptSeconds = 0;
-    long lastSecondSeen = 0;
 
     // Elimination, gravity and shuffle
     // Stops the waiting and firing of star combinations and the copies still flying, so that a
@@ -317,8 +288,6 @@ public:
     int refillColor();
     // Emergency refill: a random fruit grows in every empty cell that can take one.
     void doRandomAddFruit();
-    int spawnCounter = 0;       // pieces created by refills in the attempt
-    bool bonusRunning = false;  // the end-of-level bonus runs: no early-level colour rules
 
 private:
     BoardLayers layers_;
@@ -327,14 +296,12 @@ private:
     FruitNode* coverClip_ = nullptr;
     eng::Node* animationLayer_ = nullptr;
     eng::Size hitRadius_;
-    bool escaped_ = false, snakeBited_ = false;
 
     // Set-up and input state.
     void initControl();
     void clearAttemptState();
     void resetHudLooks();
     void placeGoalSlots(int count);
-    void copyLevel(const ChengyuInfo& info);
     void placeBackground();
     void removeBackground();
     void fillCell(GameObject* cell);
@@ -354,15 +321,19 @@ private:
     void swapBack(GameObject* a, GameObject* b);
     void acceptSwap(GameObject* a, GameObject* b);
     using FollowUp = void (GameLayer::*)();
-    FollowUp followUpOf(GameObject* a, GameObject* b);
+    // What an accepted swap of `a` and `b` sets going; a question, it changes nothing.
+    FollowUp followUpOf(const GameObject* a, const GameObject* b) const;
+    // Keeps what a star's partner held, for the star combination to read.
+    void rememberStarSwap(GameObject* partner);
     void swapSpecials(GameObject* a, GameObject* b);
     static eng::FiniteTimeAction* moveThen(const eng::Vec2& to, std::function<void()> then);
     static void seedFromClock(bool millis);
     bool findLineMove(bool mark) const;
     bool findSpecialMove(bool mark) const;
 
+    static int64_t clockMillis();
     static long s_fixed_seed_;
-    bool initFinish_ = false;
+    static const DeviceClock* s_clock_;
     bool timerOn_ = false;
     eng::Vec2 touchBegan_, touchEnded_;
     eng::RefPtr<eng::Sprite> hintSprites_[kHintSprites];

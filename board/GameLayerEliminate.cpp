@@ -41,7 +41,8 @@ private:
     GameObject* at(int i) const { return b_.getObject(row_ + i * dr_, col_ + i * dc_); }
     bool isMarked(int i) const {
         int r = row_ + i * dr_, c = col_ + i * dc_;
-        return (r == b_.swapRow && c == b_.swapCol) || (r == b_.selRow && c == b_.selCol);
+        return (r == b_.selection.swapRow && c == b_.selection.swapCol) ||
+               (r == b_.selection.selRow && c == b_.selection.selCol);
     }
     void hit(GameObject* cell, int effect) {
         b_.eliminateObject(cell->getRow(), cell->getCol(), effect, kEliminateLine);
@@ -113,7 +114,7 @@ private:
 }  // namespace
 
 void GameLayer::doEliminateOperate() {
-    ++busyCount;
+    ++attempt.busyCount;
     LinePass rowsPass(*this, false);
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize;) c += rowsPass.lineAt(r, c);
@@ -122,15 +123,15 @@ void GameLayer::doEliminateOperate() {
     for (int c = 0; c < kSize; ++c) {
         for (int r = 0; r < kSize;) r += columnsPass.lineAt(r, c);
     }
-    --busyCount;
+    --attempt.busyCount;
 }
 
 void GameLayer::doXiaochu() {
-    selRow = selCol = swapRow = swapCol = -1;
+    selection.selRow = selection.selCol = selection.swapRow = selection.swapCol = -1;
     doEliminateOperate();
 }
 
 void GameLayer::PlayXiaoChuMusic() {
-    playEffect(formatPath("music/main_eliminate%d.mp3", comboCount + 1));
-    comboCount = (comboCount + 1) % kComboSounds;
+    playEffect(formatPath("music/main_eliminate%d.mp3", attempt.comboCount + 1));
+    attempt.comboCount = (attempt.comboCount + 1) % kComboSounds;
 }

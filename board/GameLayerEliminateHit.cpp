@@ -38,7 +38,7 @@ private:
     // after the other; a stone stops that side. Holes are passed over.
     void stripe(bool vertical) {
         b_.collectObject(cell_->getPos(), ShoujiType::kLineXiaochu);
-        b_.score += kStripeScore;
+        b_.attempt.score += kStripeScore;
         b_.PlayEffectXiaochu(cell_->getPos(), vertical ? kBeamVertical : kBeamHorizontal);
         bool stopped[2] = {false, false};
         for (int d = 1; d < GameLayer::kSize; ++d) {
@@ -57,7 +57,7 @@ private:
     }
 
     void bomb() {
-        b_.score += kBombScore;
+        b_.attempt.score += kBombScore;
         b_.PlayEffectXiaochu(cell_->getPos(), kBombPicture);
         for (int r = row_ - 1; r <= row_ + 1; ++r) {
             for (int c = col_ - 1; c <= col_ + 1; ++c) {
@@ -72,7 +72,7 @@ private:
     // A star fires only once an effect gave it a colour: every cell of that colour is reached.
     void star() {
         if (colour_ == kColorNone) return;
-        b_.score += kStarScore;
+        b_.attempt.score += kStarScore;
         for (auto& row : b_.cells) {
             for (GameObject* cell : row) {
                 if (cell && cell != cell_ && cell->getColorValue() == colour_)

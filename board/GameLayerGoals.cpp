@@ -14,8 +14,8 @@ bool isFruitGoal(int type) {
 void GameLayer::InitShouji() {
     int count = levelInfo ? levelInfo->shoujiCount : 0;
     for (int i = 0; i < ChengyuInfo::kMaxShouji; ++i) {
-        goalLeft[i] = i < count ? levelInfo->shoujiNum[i] : 0;
-        goalShown[i] = goalLeft[i];
+        attempt.goalLeft[i] = i < count ? levelInfo->shoujiNum[i] : 0;
+        attempt.goalShown[i] = attempt.goalLeft[i];
         if (i < count && goalIcons_[i]) {
             int type = levelInfo->shoujiType[i];
             goalIcons_[i]->setObject(ShoujiType::imagePath(type), type);
@@ -27,41 +27,41 @@ void GameLayer::InitShouji() {
 int* GameLayer::goalCounter(int type) {
     switch (type) {
         case ShoujiType::kBlock:
-            return &blocksLeft;
+            return &attempt.blocksLeft;
         case ShoujiType::kHetao:
-            return &hetaoNum;
+            return &record.hetaoNum;
         case ShoujiType::kBox:
-            return &boxNum;
+            return &record.boxNum;
         case ShoujiType::kPig:
-            return &pigNum;
+            return &record.pigNum;
         case ShoujiType::kMaoqiu:
-            return &maoqiuNum;
+            return &record.maoqiuNum;
         case ShoujiType::kDuye:
-            return &duyeNum;
+            return &record.duyeNum;
         case ShoujiType::kPeach:
-            return &peachNum;
+            return &record.peachNum;
         case ShoujiType::kLineXiaochu:
-            return &lineXiaochuNum;
+            return &record.lineXiaochuNum;
         case ShoujiType::kJam:
-            return &jamNum;
+            return &record.jamNum;
         case ShoujiType::kMouse:
-            return &mouseNum;
+            return &record.mouseNum;
         case ShoujiType::kBear:
-            return &bearNum;
+            return &record.bearNum;
         case ShoujiType::kMogu:
-            return &moguNum;
+            return &record.moguNum;
         case ShoujiType::kFerret:
-            return &ferretNum;
+            return &record.ferretNum;
         case ShoujiType::kCat:
-            return &catNum;
+            return &record.catNum;
         case ShoujiType::kWhale:
-            return &whaleNum;
+            return &record.whaleNum;
         case ShoujiType::kElephant:
-            return &elephantNum;
+            return &record.elephantNum;
         case ShoujiType::kMonster:
-            return &monsterNum;
+            return &record.monsterNum;
         case ShoujiType::kSnake:
-            return &snakeNum;
+            return &record.snakeNum;
         default:
             return nullptr;
     }
@@ -85,11 +85,12 @@ bool GameLayer::GetShoujiPosition(int type, eng::Vec2& point) const {
 
 int GameLayer::GetShoujiShengyuNum(int type) const {
     int slot = goalSlotOf(type);
-    return slot < 0 ? 0 : goalLeft[slot];
+    return slot < 0 ? 0 : attempt.goalLeft[slot];
 }
 
 bool GameLayer::IsShoujiFinish() const {
-    return std::all_of(std::begin(goalLeft), std::end(goalLeft), [](int n) { return n <= 0; });
+    return std::all_of(std::begin(attempt.goalLeft), std::end(attempt.goalLeft),
+                       [](int n) { return n <= 0; });
 }
 
 bool GameLayer::collectObject(const eng::Vec2& from, const eng::Vec2& to, int type) {
@@ -110,9 +111,9 @@ void GameLayer::DoShoujiTask(int type) {
     for (int i = 0; i < count; ++i) {
         int slotType = levelInfo->shoujiType[i];
         if (isFruitGoal(slotType)) {
-            if (slotType == type) goalLeft[i] = std::max(goalLeft[i] - 1, 0);
+            if (slotType == type) attempt.goalLeft[i] = std::max(attempt.goalLeft[i] - 1, 0);
         } else if (int* counter = goalCounter(slotType)) {
-            goalLeft[i] = *counter;
+            attempt.goalLeft[i] = *counter;
         }
     }
 }

@@ -71,7 +71,7 @@ void GameLayer::doShoujiObject(const eng::Vec2& from, const eng::Vec2& to, int t
     if (!GetShoujiPosition(type, slot) || GetShoujiShengyuNum(type) < 1) return;
     FlyingIcon icon = makeIcon(type);
     DoShoujiTask(type);
-    ++busyCount;
+    ++attempt.busyCount;
     icon.node->setPosition(from);
     getLayers().effect->addChild(icon.node);
     auto* arrive = eng::CallFuncN::create([this](eng::Node* n) { callBackUpShouji(n); });
@@ -91,18 +91,18 @@ void GameLayer::doShoujiObject(const eng::Vec2& from, const eng::Vec2& to, int t
 }
 
 void GameLayer::callBackUpShouji(eng::Node* icon) {
-    if (busyCount > 0) --busyCount;
+    if (attempt.busyCount > 0) --attempt.busyCount;
     if (icon) icon->removeFromParent();
     int count = levelInfo ? levelInfo->shoujiCount : 0;
     for (int i = 0; i < count; ++i) {
         int type = levelInfo->shoujiType[i];
         bool fromCounter = (type >= ShoujiType::kBlock && type <= ShoujiType::kLineXiaochu) ||
                            type == ShoujiType::kBear;
-        if (fromCounter) goalLeft[i] = *goalCounter(type);
-        if (goalLeft[i] > 0) {
-            hud.setText("AtlasLabel_shouji_" + number(i + 1), number(goalLeft[i]));
-            if (goalLeft[i] != goalShown[i]) {
-                goalShown[i] = goalLeft[i];
+        if (fromCounter) attempt.goalLeft[i] = *goalCounter(type);
+        if (attempt.goalLeft[i] > 0) {
+            hud.setText("AtlasLabel_shouji_" + number(i + 1), number(attempt.goalLeft[i]));
+            if (attempt.goalLeft[i] != attempt.goalShown[i]) {
+                attempt.goalShown[i] = attempt.goalLeft[i];
                 if (eng::Node* plate = hud.get("Image_shouji_pai_%d", i + 1)) {
                     plate->runAction(wobble());
                 }

@@ -31,15 +31,15 @@ void GameLayer::letPiecesFall() {
             if (!source || !source->canMove() || !source->actionFinish()) continue;
             GameObject* target = rules.straightTarget(source);
             if (!target) target = rules.slideTarget(source);
-            if (target) target->addOtherObjectElement(fallSpeed, source);
+            if (target) target->addOtherObjectElement(attempt.fallSpeed, source);
         }
     }
 }
 
 void GameLayer::letWalnutsOut() {
-    if (hetaoNum <= 0) return;
+    if (record.hetaoNum <= 0) return;
     for (int c = 0; c < kSize; ++c) {
-        if (hetaoJiepan[c] != kHetaoExit) continue;
+        if (record.hetaoJiepan[c] != kHetaoExit) continue;
         GameObject* lowest = nullptr;
         for (int r = kSize - 1; r >= 0 && !lowest; --r) lowest = getObject(r, c);
         if (!lowest || !lowest->haveWalnut() || !lowest->actionFinish()) continue;

@@ -20,11 +20,11 @@ void GameLayer::refillColumn(int col) {
     // The lowest cell gets the first piece; all of them start stacked above the top cell.
     for (int k = 1; k <= end - top; ++k) {
         GameObject* cell = getObject(end - k, col);
-        bool walnut = end - k == top && hetaoNum > 0 && !existWalnut();
+        bool walnut = end - k == top && record.hetaoNum > 0 && !existWalnut();
         int kind = walnut ? kPieceWalnut : kPieceFruit;
         int colour = walnut ? kColorNone : refillColor();
-        cell->addNewObjectElement(fallSpeed, kind, first->getPos().y + kPitch * k, colour);
-        ++spawnCounter;
+        cell->addNewObjectElement(attempt.fallSpeed, kind, first->getPos().y + kPitch * k, colour);
+        ++attempt.spawnCounter;
     }
 }
 
@@ -41,7 +41,7 @@ int GameLayer::refillColor() {
         ++easyCounter;
         colour = random_color_arr_[GameRandom::next(kEasyColours)];
     }
-    if (bonusRunning) return colour;
+    if (attempt.bonusRunning) return colour;
     // The first levels teach with fewer colours.
     switch (curLevel) {
         case 2:

@@ -15,7 +15,7 @@ bool areNeighbours(int r1, int c1, int r2, int c2) {
 
 // A touch is taken only while nothing moves and the player is meant to play.
 bool GameLayer::acceptsTouch(bool withSignals) const {
-    return initFinish_ && !levelOver && atRest() && !rearranging &&
+    return attempt.initFinish && !attempt.levelOver && atRest() && !attempt.rearranging &&
            !(withSignals && boardSignalRaised());
 }
 
@@ -25,39 +25,39 @@ bool GameLayer::canTouchBegan() const {
 
 bool GameLayer::canTouch(int row, int col) const {
     GameObject* cell = getObject(row, col);
-    return cell && (cell->canTouch() || hammerMode);
+    return cell && (cell->canTouch() || attempt.hammerMode);
 }
 
 bool GameLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!acceptsTouch(true)) return true;
-    ++busyCount;
+    ++attempt.busyCount;
     touchBegan_ = touch->getLocation();
     int row = -1, col = -1;
     if (hitCell(touchBegan_, row, col) && canTouch(row, col)) touchCell(row, col);
-    --busyCount;
+    --attempt.busyCount;
     return true;
 }
 
 void GameLayer::touchCell(int row, int col) {
-    comboCount = 0;
-    if (hammerMode) {
+    attempt.comboCount = 0;
+    if (attempt.hammerMode) {
         DoHammer(row, col);
-    } else if (magicMode) {
+    } else if (attempt.magicMode) {
         setSelect(row, col);
-    } else if (superMagicMode) {
+    } else if (attempt.superMagicMode) {
         DoSuperMagicbar(row, col);
-    } else if (!hasSelection) {
+    } else if (!selection.hasSelection) {
         setSelect(row, col);
-        if (swapMode) {
+        if (attempt.swapMode) {
             hud.setVisible("Image_swap_select_fruit1", false);
             hud.setVisible("Image_swap_select_fruit2", true);
         }
-    } else if (row == selRow && col == selCol) {
+    } else if (row == selection.selRow && col == selection.selCol) {
         return;
-    } else if (swapMode) {
+    } else if (attempt.swapMode) {
         // The swap prop takes any two cells.
         DoSwap(row, col);
-    } else if (areNeighbours(row, col, selRow, selCol)) {
+    } else if (areNeighbours(row, col, selection.selRow, selection.selCol)) {
         DoAdjacentSwap(row, col);
     } else {
         setSelect(row, col);
@@ -65,22 +65,22 @@ void GameLayer::touchCell(int row, int col) {
 }
 
 void GameLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if ((swapMode && hasSelection) || !acceptsTouch(false)) return;
-    ++busyCount;
+    if ((attempt.swapMode && selection.hasSelection) || !acceptsTouch(false)) return;
+    ++attempt.busyCount;
     touchEnded_ = touch->getLocation();
-    if (hasSelection) swipe(touchBegan_, touchEnded_);
-    --busyCount;
+    if (selection.hasSelection) swipe(touchBegan_, touchEnded_);
+    --attempt.busyCount;
 }
 
 // Any movement of a point counts, towards the larger of the two directions; a tap or an exact
 // diagonal does nothing.
 void GameLayer::swipe(const eng::Vec2& from, const eng::Vec2& to) {
     int dx = static_cast<int>(to.x - from.x), dy = static_cast<int>(to.y - from.y);
-    if (magicMode) {
+    if (attempt.magicMode) {
         DoMagicbar(std::abs(dx) > std::abs(dy) ? 1 : 2);
         return;
     }
-    int row = selRow, col = selCol;
+    int row = selection.selRow, col = selection.selCol;
     if (std::abs(dx) > std::abs(dy)) {
         if (dx >= 1 && col <= kSize - 2) moveCheck(row, col + 1);
         if (dx <= 0 && col >= 1) moveCheck(row, col - 1);
@@ -92,18 +92,19 @@ void GameLayer::swipe(const eng::Vec2& from, const eng::Vec2& to) {
 
 void GameLayer::setSelect(int row, int col) {
     playEffect("music/main_select.mp3");
-    if (hasSelection) {
-        if (GameObject* old = getObject(selRow, selCol)) old->clearSelect();
+    if (selection.hasSelection) {
+        if (GameObject* old = getObject(selection.selRow, selection.selCol)) old->clearSelect();
     }
     GameObject* cell = getObject(row, col);
-    hasSelection = cell != nullptr;
+    selection.hasSelection = cell != nullptr;
     if (!cell) return;
     cell->setSelect();
-    selRow = row, selCol = col;
+    selection.selRow = row, selection.selCol = col;
 }
 
 void GameLayer::moveCheck(int row, int col) {
-    if (hasSelection && canTouch(row, col) && areNeighbours(row, col, selRow, selCol)) {
+    if (selection.hasSelection && canTouch(row, col) &&
+        areNeighbours(row, col, selection.selRow, selection.selCol)) {
         DoAdjacentSwap(row, col);
     }
 }

@@ -14,6 +14,10 @@ int sideTowards(const GameObject* a, const GameObject* b) {
     return b->getCol() < a->getCol() ? GameObject::kLeft : GameObject::kRight;
 }
 
+bool stripeOrBomb(const GameObject* cell) {
+    return cell->isEffectHeng() || cell->isEffectShu() || cell->isEffectBomb();
+}
+
 eng::FiniteTimeAction* thereAndBack(const eng::Vec2& there, const eng::Vec2& back) {
     return eng::Sequence::create(
         {eng::MoveTo::create(0.15f, there), eng::MoveTo::create(0.15f, back)});
@@ -22,7 +26,7 @@ eng::FiniteTimeAction* thereAndBack(const eng::Vec2& there, const eng::Vec2& bac
 }  // namespace
 
 bool GameLayer::DoAdjacentSwap(int row, int col) {
-    GameObject* a = getObject(selRow, selCol);
+    GameObject* a = getObject(selection.selRow, selection.selCol);
     GameObject* b = getObject(row, col);
     g_mark_duye_kill_count_ = 0;
     if (a) a->clearSelect();
@@ -36,25 +40,26 @@ bool GameLayer::DoAdjacentSwap(int row, int col) {
             acceptSwap(a, b);
         }
     }
-    hasSelection = false;
+    selection.hasSelection = false;
     return true;
 }
 
 // Both pieces nudge 10 points towards each other and return; nothing else changes.
 void GameLayer::bumpFence(GameObject* a, GameObject* b) {
     eng::Vec2 nudge = (b->getPos() - a->getPos()) * (10 / kPitch);
-    ++busyCount;
+    ++attempt.busyCount;
     a->getFruitOrWalnut()->runAction(
         eng::Sequence::create({thereAndBack(a->getPos() + nudge, a->getPos()),
-                               eng::CallFunc::create([this] { --busyCount; })}));
+                               eng::CallFunc::create([this] { --attempt.busyCount; })}));
     b->getFruitOrWalnut()->runAction(thereAndBack(b->getPos() - nudge, b->getPos()));
 }
 
 // A swap that makes no line is shown and undone; no move is spent.
 void GameLayer::swapBack(GameObject* a, GameObject* b) {
-    ++busyCount;
-    a->getFruitOrWalnut()->runAction(eng::Sequence::create(
-        {thereAndBack(b->getPos(), a->getPos()), eng::CallFunc::create([this] { --busyCount; })}));
+    ++attempt.busyCount;
+    a->getFruitOrWalnut()->runAction(
+        eng::Sequence::create({thereAndBack(b->getPos(), a->getPos()),
+                               eng::CallFunc::create([this] { --attempt.busyCount; })}));
     b->getFruitOrWalnut()->runAction(thereAndBack(a->getPos(), b->getPos()));
 }
 
@@ -63,8 +68,8 @@ eng::FiniteTimeAction* GameLayer::moveThen(const eng::Vec2& to, std::function<vo
 }
 
 void GameLayer::acceptSwap(GameObject* a, GameObject* b) {
-    playerMoved = true;
-    swapRow = b->getRow(), swapCol = b->getCol();
+    attempt.playerMoved = true;
+    selection.swapRow = b->getRow(), selection.swapCol = b->getCol();
     if (a->haveEffect() && b->haveEffect() && !a->isStar() && !b->isStar()) {
         swapSpecials(a, b);
         return;
@@ -73,27 +78,31 @@ void GameLayer::acceptSwap(GameObject* a, GameObject* b) {
     ElementLayer2* pieceB = b->getFruitOrWalnut();
     eng::Vec2 posA = a->getPos(), posB = b->getPos();
     FollowUp followUp = followUpOf(a, b);
-    ++busyCount;
+    if (followUp == &GameLayer::doStarPlusFruit || followUp == &GameLayer::doStarPlusSpecial)
+        rememberStarSwap(a->isStar() ? b : a);
+    ++attempt.busyCount;
     a->Swap(b);
-    --movesLeft;
+    --attempt.movesLeft;
     pieceA->runAction(eng::MoveTo::create(0.2f, posB));
     pieceB->runAction(moveThen(posA, [this, followUp] {
         (this->*followUp)();
-        --busyCount;
+        --attempt.busyCount;
     }));
 }
 
-GameLayer::FollowUp GameLayer::followUpOf(GameObject* a, GameObject* b) {
+GameLayer::FollowUp GameLayer::followUpOf(const GameObject* a, const GameObject* b) const {
     if (a->isStar() && b->isStar()) return &GameLayer::doStarPlusStar;
     if (!a->isStar() && !b->isStar()) return &GameLayer::doEliminateOperate;
-    GameObject* other = a->isStar() ? b : a;
+    const GameObject* other = a->isStar() ? b : a;
     if (other->getColorValue() <= 0) return &GameLayer::doEliminateOperate;
-    // The other piece's cell receives the star; the combination reads what it held.
-    starSwapCell = other;
-    starSwapColor = other->getColorValue();
-    bool special = other->isEffectHeng() || other->isEffectShu() || other->isEffectBomb();
-    starSwapEffect = special ? other->getEffect() : kEffectNone;
-    return special ? &GameLayer::doStarPlusSpecial : &GameLayer::doStarPlusFruit;
+    return stripeOrBomb(other) ? &GameLayer::doStarPlusSpecial : &GameLayer::doStarPlusFruit;
+}
+
+void GameLayer::rememberStarSwap(GameObject* partner) {
+    // The partner's cell receives the star; the combination reads what it held.
+    selection.starSwapCell = partner;
+    selection.starSwapColor = partner->getColorValue();
+    selection.starSwapEffect = stripeOrBomb(partner) ? partner->getEffect() : kEffectNone;
 }
 
 // Two special fruits each fire where they land; until then their pieces count as busy.
@@ -105,15 +114,15 @@ void GameLayer::swapSpecials(GameObject* a, GameObject* b) {
         return [this, piece, row, col] {
             piece->minusActionCount();
             eliminateObject(row, col, kEffectNone, kEliminateChain);
-            --busyCount;
+            --attempt.busyCount;
         };
     };
-    busyCount += 2;
+    attempt.busyCount += 2;
     pieceA->addActionCount();
     pieceB->addActionCount();
     int rowA = a->getRow(), colA = a->getCol();
     a->Swap(b);
-    --movesLeft;
-    pieceA->runAction(moveThen(posB, fire(pieceA, swapRow, swapCol)));
+    --attempt.movesLeft;
+    pieceA->runAction(moveThen(posB, fire(pieceA, selection.swapRow, selection.swapCol)));
     pieceB->runAction(moveThen(posA, fire(pieceB, rowA, colA)));
 }

@@ -11,15 +11,17 @@ constexpr int kHintSeconds = 6;
 }
 
 void GameLayer::ShowCanXiaochu(float) {
-    if (rearranging || guideLayer || !hintAllowed || levelOver || !atRest()) return;
+    if (attempt.rearranging || attempt.guideLayer || !attempt.hintAllowed || attempt.levelOver ||
+        !atRest())
+        return;
     eng::log("+++++++++++++ShowCanXiaochu+++++++++++++");
     if (!CheckCanXiaochu(true)) {
         doRandomPaixu();
         return;
     }
     // Counted across turns: only Reset starts the count again.
-    if (++hintCounter < kHintSeconds) return;
-    hintCounter = 0;
+    if (++attempt.hintCounter < kHintSeconds) return;
+    attempt.hintCounter = 0;
     CreateCanXiaochuEffect(0);
     CreateMouseRouteTishi(0);
 }

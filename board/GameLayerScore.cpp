@@ -25,18 +25,18 @@ eng::ActionInterval* pulse() {
 }  // namespace
 
 void GameLayer::updateGameResult() {
-    blocksLeft = std::max(blocksLeft, 0);
-    peachNum = std::max(peachNum, 0);
-    upBushu(movesLeft);
-    upScore(score);
+    attempt.blocksLeft = std::max(attempt.blocksLeft, 0);
+    record.peachNum = std::max(record.peachNum, 0);
+    upBushu(attempt.movesLeft);
+    upScore(attempt.score);
     upProcess();
 }
 
 void GameLayer::upBushu(int n) {
     int v = std::max(n, 0);
-    if (v == movesShown) return;
+    if (v == attempt.movesShown) return;
     hud.setText("AtlasLabel_moves", number(v));
-    movesShown = v;
+    attempt.movesShown = v;
     eng::ui::Widget* counter = hud.get("AtlasLabel_moves");
     if (!counter) return;
     if (n < 1) {
@@ -44,7 +44,7 @@ void GameLayer::upBushu(int n) {
         counter->setScale(1.0f);
         return;
     }
-    if (levelOver) return;
+    if (attempt.levelOver) return;
     counter->stopAllActions();
     if (v > kPulseFrom) {
         counter->runAction(eng::Sequence::create(
@@ -59,8 +59,8 @@ void GameLayer::upBushu(int n) {
 
 void GameLayer::upScore(int n) {
     int v = std::max(n, 0);
-    if (v == scoreShown) return;
-    scoreShown = v;
+    if (v == attempt.scoreShown) return;
+    attempt.scoreShown = v;
     hud.setText("AtlasLabel_score", number(v));
 }
 
@@ -72,32 +72,32 @@ int GameLayer::barPercent(int points, int target) {
 
 void GameLayer::upProcess() {
     int target = levelInfo ? levelInfo->score : 0;
-    if (progressShown >= barPercent(score, target)) return;
-    ++progressShown;
+    if (attempt.progressShown >= barPercent(attempt.score, target)) return;
+    ++attempt.progressShown;
     // Stars follow the bar: the first at the target itself, the others at 63 % and 90 %.
     int star = 0;
-    if (!starReached[2]) {
-        if (progressShown >= kStarPercent[2]) {
+    if (!attempt.starReached[2]) {
+        if (attempt.progressShown >= kStarPercent[2]) {
             star = 3;
-        } else if (progressShown >= kStarPercent[1] && !starReached[1]) {
+        } else if (attempt.progressShown >= kStarPercent[1] && !attempt.starReached[1]) {
             star = 2;
-        } else if (score >= target && !starReached[0]) {
+        } else if (attempt.score >= target && !attempt.starReached[0]) {
             star = 1;
         }
     }
     if (star > 0) {
-        starReached[star - 1] = true;
-        stars = star;
+        attempt.starReached[star - 1] = true;
+        attempt.stars = star;
         PlayEffectGeate(star);
         showStarGuangmang(star);
     }
     // A level without a target shows its full bar before the first points.
-    if ((score > 0 || target == 0) && progressShown > 7) {
-        int d = (progressShown - 8) * kBarLength / 100;
+    if ((attempt.score > 0 || target == 0) && attempt.progressShown > 7) {
+        int d = (attempt.progressShown - 8) * kBarLength / 100;
         if (auto* marker = hud.get("Image_wugui")) marker->setPositionX(d - 166);
         if (starAnimation_) starAnimation_->setPositionX(d + 150);
         if (auto* bar = hud.get<eng::ui::LoadingBar>("ProgressBar")) {
-            bar->setPercent(progressShown - 3);
+            bar->setPercent(attempt.progressShown - 3);
         }
     }
 }

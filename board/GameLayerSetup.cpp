@@ -11,6 +11,7 @@
 #include "board/ShoujiSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "level/LevelManager.h"
@@ -38,8 +39,15 @@ void GameLayer::seedFromClock(bool millis) {
         if (!millis) GameRandom::seed(s_fixed_seed_);
         return;
     }
-    long ms = static_cast<long>(DeviceClock::system()->nowMillis());
+    long ms = static_cast<long>(clockMillis());
     GameRandom::seed(millis ? ms : ms / 1000);
+}
+
+const DeviceClock* GameLayer::s_clock_ = nullptr;
+
+int64_t GameLayer::clockMillis() {
+    if (s_clock_) return s_clock_->nowMillis();
+    return static_cast<int64_t>(eng::Director::getInstance()->getTotalTime() * 1000);
 }
 
 GameLayer* GameLayer::create() {
@@ -107,9 +115,12 @@ void GameLayer::Reset() {
         eng::log("no level record for level %d", curLevel);
         return;
     }
-    copyLevel(*levelInfo);
+    record = *levelInfo;
+    attempt.movesLeft = record.moves;
+    attempt.timeLeft = record.time;
+    attempt.blocksLeft = record.blockNum;
     initEasyData();
-    initGeometry(levelInfo->rows, levelInfo->cols, mapGrid);
+    initGeometry(record.rows, record.cols, record.mapGrid);
     FlushToolBar();
     InitShouji();
     InitBushuOrTime();
@@ -127,56 +138,13 @@ void GameLayer::clearAttemptState() {
     stopCombinations();
     unschedule("ShowCanXiaochu");
     if (openingNode_) openingNode_->stopAllActions();
-    guideLayer = nullptr;
-    playActive = false;
-    resultShown = meteorRunning = bonusReady = bonusRunning = false;
-    spawnCounter = 0;
-    failCounter = hintCounter = score = 0;
-    hammerMode = magicMode = superMagicMode = swapMode = false;
-    busyCount = 0;
-    setEscaped(false);
-    setSnakeBited(false);
-    levelOver = false;
-    levelResult = kResultNone;
-    std::fill(std::begin(starReached), std::end(starReached), false);
-    stars = 0;
-    initFinish_ = playerMoved = transDone = false;
-    mouseMoving = jamBusy = false;
-    hintAllowed = false;
     clearBoardSignals();
     g_mark_duye_kill_count_ = 0;
-    starSwapCell = nullptr;
-    starSwapColor = starSwapEffect = 0;
-    clearTurnState();
+    attempt = Attempt();
+    attempt.lastSecondSeen = static_cast<long>(clockMillis() / 1000);
     // Input stays blocked until the opening sequence ends.
-    rearranging = true;
-    selRow = selCol = swapRow = swapCol = -1;
-    hasSelection = false;
-    fallSpeed = kFallSpeed;
-    comboCount = 0;
-}
-
-void GameLayer::copyLevel(const ChengyuInfo& info) {
-    auto copy = [](const ChengyuInfo::Grid& from, ChengyuInfo::Grid& to) {
-        std::copy(&from[0][0], &from[0][0] + kSize * kSize, &to[0][0]);
-    };
-    copy(info.mapGrid, mapGrid);
-    copy(info.pieceGrid, pieceGrid);
-    copy(info.colorGrid, colorGrid);
-    copy(info.effectGrid, effectGrid);
-    copy(info.markGrid, markGrid);
-    copy(info.weilanGrid, weilanGrid);
-    copy(info.transGrid, transGrid);
-    copy(info.rescueGrid, rescueGrid);
-    std::copy(std::begin(info.hetaoJiepan), std::end(info.hetaoJiepan), hetaoJiepan);
-    hetaoNum = info.hetaoNum, presetHetaoNum = info.presetHetaoNum, boxNum = info.boxNum;
-    maoqiuNum = info.maoqiuNum, duyeNum = info.duyeNum, pigNum = info.pigNum;
-    bearNum = info.bearNum, jamNum = info.jamNum, mouseNum = info.mouseNum;
-    moguNum = info.moguNum, monsterNum = info.monsterNum, snakeNum = info.snakeNum;
-    ferretNum = info.ferretNum, catNum = info.catNum, whaleNum = info.whaleNum;
-    elephantNum = info.elephantNum, peachNum = info.peachNum;
-    lineXiaochuNum = info.lineXiaochuNum;
-    movesLeft = info.moves, timeLeft = info.time, blocksLeft = info.blockNum;
+    attempt.rearranging = true;
+    selection = Selection();
 }
 
 void GameLayer::clearDisk() {
@@ -197,7 +165,7 @@ void GameLayer::clearDisk() {
     std::fill(std::begin(elimQueue), std::end(elimQueue), nullptr);
     elimCount = 0;
     elimQueued = false;
-    starSwapCell = nullptr;
+    selection.starSwapCell = nullptr;
 }
 
 void GameLayer::clearObject() {

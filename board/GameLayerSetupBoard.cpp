@@ -32,7 +32,7 @@ void GameLayer::InitLevel() {
     levelHasFence = false;
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            if (mapGrid[r][c] != 0) makeCell(r, c);
+            if (record.mapGrid[r][c] != 0) makeCell(r, c);
         }
     }
     for (int r = 0; r < kSize; ++r) {
@@ -44,7 +44,7 @@ void GameLayer::InitLevel() {
     for (bool corners : {false, true}) {
         for (int r = 0; r < kSize; ++r) {
             for (int c = 0; c < kSize; ++c) {
-                int code = transGrid[r][c];
+                int code = record.transGrid[r][c];
                 if (cells[r][c] && code != 0 && (code == kTransAutoCorner) == corners) {
                     cells[r][c]->AddTrans(code);
                 }
@@ -53,7 +53,8 @@ void GameLayer::InitLevel() {
     }
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            if (cells[r][c] && rescueGrid[r][c] != 0) cells[r][c]->AddRescue(rescueGrid[r][c]);
+            if (cells[r][c] && record.rescueGrid[r][c] != 0)
+                cells[r][c]->AddRescue(record.rescueGrid[r][c]);
         }
     }
     if (levelHasFence) mirrorFences();
@@ -62,16 +63,16 @@ void GameLayer::InitLevel() {
 
 void GameLayer::fillCell(GameObject* cell) {
     int r = cell->getRow(), c = cell->getCol();
-    int colour = colorGrid[r][c] != 0 ? colorGrid[r][c] : preColor[r][c];
-    if (isTileKind(mapGrid[r][c])) cell->AddMap(mapGrid[r][c]);
-    if (isFencePiece(weilanGrid[r][c])) {
+    int colour = record.colorGrid[r][c] != 0 ? record.colorGrid[r][c] : preColor[r][c];
+    if (isTileKind(record.mapGrid[r][c])) cell->AddMap(record.mapGrid[r][c]);
+    if (isFencePiece(record.weilanGrid[r][c])) {
         levelHasFence = true;
-        cell->setWeilan(weilanGrid[r][c]);
+        cell->setWeilan(record.weilanGrid[r][c]);
     }
-    int mark = markGrid[r][c], piece = pieceGrid[r][c];
+    int mark = record.markGrid[r][c], piece = record.pieceGrid[r][c];
     if (mark == kMarkNone) {
         // Without preset walnuts, colour 6 of the colour layer stands for the walnut.
-        if (presetHetaoNum == 0 && colour == kColorApple) {
+        if (record.presetHetaoNum == 0 && colour == kColorApple) {
             cell->AddFruit(colour, kPieceWalnut);
             return;
         }
@@ -85,7 +86,7 @@ void GameLayer::fillCell(GameObject* cell) {
                 placeFruit(cell, colour, piece);
                 break;
             case kPieceWalnut:
-                placeFruit(cell, colour, presetHetaoNum == 0 ? kPieceFruit : kPieceWalnut);
+                placeFruit(cell, colour, record.presetHetaoNum == 0 ? kPieceFruit : kPieceWalnut);
                 break;
             default:
                 break;
@@ -100,7 +101,7 @@ void GameLayer::fillCell(GameObject* cell) {
 
 void GameLayer::placeFruit(GameObject* cell, int colour, int kind) {
     cell->AddFruit(colour, kind);
-    cell->setEffectState(effectGrid[cell->getRow()][cell->getCol()], false);
+    cell->setEffectState(record.effectGrid[cell->getRow()][cell->getCol()], false);
 }
 
 // A fence stands between two cells: the neighbour across the fenced side gets the opposite
@@ -108,7 +109,7 @@ void GameLayer::placeFruit(GameObject* cell, int colour, int kind) {
 void GameLayer::mirrorFences() {
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            int code = weilanGrid[r][c];
+            int code = record.weilanGrid[r][c];
             if (!cells[r][c] || !isFencePiece(code)) continue;
             int kindOffset = code > kWeilanRight ? kWeilanKind2Offset : 0;
             int side = code - kindOffset;
@@ -123,7 +124,7 @@ void GameLayer::mirrorFences() {
 
 void GameLayer::placeWalnutExits() {
     for (int c = 0; c < kSize; ++c) {
-        if (hetaoJiepan[c] <= 0) continue;
+        if (record.hetaoJiepan[c] <= 0) continue;
         walnutExits_[c] = eng::Sprite::create("img/zelka/hetaojiepan.png");
         walnutExits_[c]->setPosition(walnutExitPos[c]);
         getLayers().tile->addChild(walnutExits_[c].get());

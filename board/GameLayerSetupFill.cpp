@@ -28,11 +28,11 @@ void GameLayer::InitFruit() {
 }
 
 void GameLayer::InitHetao() {
-    if (hetaoNum <= 0 || presetHetaoNum != 0) return;
+    if (record.hetaoNum <= 0 || record.presetHetaoNum != 0) return;
     int open[kSize];
     int count = 0;
     for (int c = 0; c < kSize; ++c) {
-        if (mapGrid[0][c] != 0 && markGrid[0][c] == kMarkNone) open[count++] = c;
+        if (record.mapGrid[0][c] != 0 && record.markGrid[0][c] == kMarkNone) open[count++] = c;
     }
     if (count == 0) {
         // The level cannot receive its walnut; it is played without one.
@@ -40,7 +40,7 @@ void GameLayer::InitHetao() {
         return;
     }
     int c = open[GameRandom::next(count)];
-    preColor[0][c] = colorGrid[0][c] = kColorApple;
+    preColor[0][c] = record.colorGrid[0][c] = kColorApple;
 }
 
 int GameLayer::easyLevelFor(int lostTimes, int level) {

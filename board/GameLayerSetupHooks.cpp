@@ -10,7 +10,7 @@ void GameLayer::selectButton(int, bool) {}
 
 // Without start boosters play begins at once.
 void GameLayer::doItemFromStartBuy() {
-    rearranging = false;
+    attempt.rearranging = false;
 }
 
 void GameLayer::DoHammer(int, int) {}
@@ -25,8 +25,8 @@ void GameLayer::InitLog() {}
 
 // The result dialogs come with the level end: the board stands still and shows the result.
 void GameLayer::PopGameResult(bool) {
-    resultShown = true;
-    playActive = false;
+    attempt.resultShown = true;
+    attempt.playActive = false;
     CancelTimer();
 }
 

@@ -30,15 +30,17 @@ void GameLayer::setLevel(int n) {
 }
 
 void GameLayer::InitBushuOrTime() {
-    bool moves = movesLeft > 0, timed = timeLeft > 0;
+    bool moves = attempt.movesLeft > 0, timed = attempt.timeLeft > 0;
     for (const char* name : {"AtlasLabel_moves", "Image_moves_bg", "Image_title_bushu"}) {
         hud.setVisible(name, moves);
     }
     for (const char* name : {"AtlasLabel_time", "Image_time_bg", "Image_title_time"}) {
         hud.setVisible(name, timed);
     }
-    if (moves) hud.setText("AtlasLabel_moves", format("%d", movesLeft));
-    if (timed) hud.setText("AtlasLabel_time", format("%d:%02d", timeLeft / 60, timeLeft % 60));
+    if (moves) hud.setText("AtlasLabel_moves", format("%d", attempt.movesLeft));
+    if (timed)
+        hud.setText("AtlasLabel_time",
+                    format("%d:%02d", attempt.timeLeft / 60, attempt.timeLeft % 60));
 }
 
 void GameLayer::showMainUI() {

@@ -112,7 +112,7 @@ void GameLayer::goalIconArrived(int i) {
         picture->setVisible(true);
     }
     if (auto* count = hud.get("AtlasLabel_shouji_%d", i + 1)) {
-        hud.setText(count->getName(), number(goalLeft[i]));
+        hud.setText(count->getName(), number(attempt.goalLeft[i]));
         count->setVisible(true);
         count->setScale(1.5f);
         count->setOpacity(0);
@@ -127,16 +127,16 @@ void GameLayer::goalIconArrived(int i) {
 }
 
 void GameLayer::openingFinished() {
-    initFinish_ = true;
+    attempt.initFinish = true;
     if (eng::Node* banner = hud.get("Image_goal")) {
         banner->stopAllActions();
         banner->setVisible(false);
         banner->setPosition(hud.homeOf("Image_goal"));
     }
-    playActive = true;
+    attempt.playActive = true;
     OpenTimer();
     if (popGuideUI(curLevel)) {
-        rearranging = false;
+        attempt.rearranging = false;
     } else {
         doItemFromStartBuy();
     }

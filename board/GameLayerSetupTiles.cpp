@@ -82,7 +82,7 @@ void GameLayer::removeBackground() {
 
 void GameLayer::placeBackground() {
     auto isCell = [this](int r, int c) {
-        return r >= 0 && r < kSize && c >= 0 && c < kSize && mapGrid[r][c] != 0;
+        return r >= 0 && r < kSize && c >= 0 && c < kSize && record.mapGrid[r][c] != 0;
     };
     eng::Node* back = getLayers().background;
     for (int r = 0; r < kSize; ++r) {

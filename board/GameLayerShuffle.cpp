@@ -67,8 +67,8 @@ void slideShuffled(GameLayer& board, const std::vector<GameObject*>& cells) {
         bool last = i + 1 == cells.size();
         piece->addActionCount();
         if (last) {
-            ++board.busyCount;
-            board.rearranging = true;
+            ++board.attempt.busyCount;
+            board.attempt.rearranging = true;
         }
         eng::RefPtr<ElementLayer2> held(piece);
         piece->stopAllActions();
@@ -77,8 +77,8 @@ void slideShuffled(GameLayer& board, const std::vector<GameObject*>& cells) {
             eng::CallFunc::create([&board, held, last] {
                 held->minusActionCount();
                 if (!last) return;
-                --board.busyCount;
-                board.rearranging = false;
+                --board.attempt.busyCount;
+                board.attempt.rearranging = false;
                 board.doXiaochu();
             }),
         }));
@@ -88,8 +88,9 @@ void slideShuffled(GameLayer& board, const std::vector<GameObject*>& cells) {
 
 void GameLayer::doRandomPaixu() {
     auto started = std::chrono::steady_clock::now();
-    if (GameObject* selected = getObject(selRow, selCol)) selected->clearSelect();
-    hasSelection = false;
+    if (GameObject* selected = getObject(selection.selRow, selection.selCol))
+        selected->clearSelect();
+    selection.hasSelection = false;
     Arrangement before = candidates(*this);
     bool accepted = false;
     for (int attempt = 0; attempt < kShuffleAttempts && !accepted; ++attempt) {
@@ -123,13 +124,13 @@ void GameLayer::doRandomAddFruit() {
             }
             // The first new fruit holds the board until it has grown.
             first = false;
-            rearranging = true;
-            ++busyCount;
+            attempt.rearranging = true;
+            ++attempt.busyCount;
             piece->runAction(eng::Sequence::create({
                 grow,
                 eng::CallFunc::create([this] {
-                    rearranging = false;
-                    --busyCount;
+                    attempt.rearranging = false;
+                    --attempt.busyCount;
                     doXiaochu();
                 }),
             }));

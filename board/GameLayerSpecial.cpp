@@ -36,17 +36,22 @@ void fromBottomRight(GameLayer& board, Fn fn) {
     }
 }
 
-// A combination starts once the swap that made it has let go of the board.
+// A combination starts once the swap that made it has let go of the board. While it waits it
+// holds the board itself: the turn of the move must not end, nor the level check count, before
+// the star has fired.
 void whenNotBusy(GameLayer& board, const std::string& key, std::function<void()> fn) {
-    if (board.busyCount == 0) {
+    int& busy = board.attempt.busyCount;
+    if (busy == 0) {
         fn();
         return;
     }
+    ++busy;
     board.schedule(
-        [&board, key, fn](float) {
-            if (board.busyCount != 0) return;
+        [&board, &busy, key, fn](float) {
+            if (busy > 1) return;  // more than its own hold
             std::function<void()> run = fn;
             board.unschedule(key);
+            if (busy > 0) --busy;
             run();
         },
         0, key);
@@ -56,14 +61,14 @@ void whenNotBusy(GameLayer& board, const std::string& key, std::function<void()>
 void shakeThenHit(GameLayer& board, GameObject* cell, int times) {
     ElementLayer2* piece = cell ? cell->getElement() : nullptr;
     if (!piece) return;
-    ++board.busyCount;
+    ++board.attempt.busyCount;
     piece->addActionCount();
     eng::RefPtr<ElementLayer2> held(piece);
     piece->runAction(eng::Sequence::create({
         shake(times),
         eng::CallFunc::create([&board, held] {
             held->minusActionCount();
-            --board.busyCount;
+            --board.attempt.busyCount;
             if (GameObject* owner = held->getOwner())
                 board.eliminateObject(owner->getRow(), owner->getCol(), kEffectNone,
                                       kEliminateChain);
@@ -90,18 +95,18 @@ void flyStarCopy(GameLayer& board, const eng::Vec2& from, GameObject* cell, int 
     copy->setPosition(from);
     copy->setTag(kStarCopyTag);
     board.getLayers().effect->addChild(copy);
-    ++board.busyCount;
+    ++board.attempt.busyCount;
     eng::RefPtr<GameObject> target(cell);
     copy->runAction(eng::Sequence::create({
         eng::DelayTime::create(0.3f),
         eng::EaseExponentialOut::create(eng::MoveTo::create(0.4f, cell->getPos())),
         eng::CallFunc::create([&board, target, effect, startsFiring] {
-            --board.busyCount;
+            --board.attempt.busyCount;
             target->setEffectState(effectFromStar(effect), false);
             target->setStarEffectXiaochuFlag(true);
             if (!startsFiring) return;
             // The row firing holds the board until no marked special is left.
-            ++board.busyCount;
+            ++board.attempt.busyCount;
             board.schedule([&board](float dt) { board.doStarEffectXiaochu(dt); },
                            kRowFiringInterval, kRowFiringKey);
         }),
@@ -136,11 +141,11 @@ void GameLayer::doStarPlusStar() {
         });
         if (!first) return;
         // The first shake holds the board; when it ends, every cell is hit.
-        ++busyCount;
+        ++attempt.busyCount;
         first->getElement()->runAction(eng::Sequence::create({
             shake(5),
             eng::CallFunc::create([this] {
-                --busyCount;
+                --attempt.busyCount;
                 fromBottomRight(*this, [this](GameObject* c) {
                     eliminateObject(c->getRow(), c->getCol(), kEffectNone, kEliminateChain);
                 });
@@ -151,8 +156,8 @@ void GameLayer::doStarPlusStar() {
 
 void GameLayer::doStarPlusFruit() {
     whenNotBusy(*this, "doStarPlusFruit", [this] {
-        GameObject* star = starSwapCell;
-        int colour = starSwapColor;
+        GameObject* star = selection.starSwapCell;
+        int colour = selection.starSwapColor;
         shakeThenHit(*this, star, 6);
         playEffect(kStarSound);
         fromBottomRight(*this, [&](GameObject* cell) {
@@ -164,8 +169,8 @@ void GameLayer::doStarPlusFruit() {
 void GameLayer::doStarPlusSpecial() {
     whenNotBusy(*this, "doStarPlusSpecial", [this] {
         fromBottomRight(*this, [](GameObject* cell) { cell->setStarEffectXiaochuFlag(false); });
-        GameObject* star = starSwapCell;
-        int colour = starSwapColor, effect = starSwapEffect;
+        GameObject* star = selection.starSwapCell;
+        int colour = selection.starSwapColor, effect = selection.starSwapEffect;
         shakeThenHit(*this, star, 4);
         playEffect(kStarSound);
         bool first = true;
@@ -190,5 +195,5 @@ void GameLayer::doStarEffectXiaochu(float) {
         if (fired) return;
     }
     unschedule(kRowFiringKey);
-    --busyCount;
+    --attempt.busyCount;
 }

@@ -8,7 +8,6 @@
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Log.h"
-#include "platform/clock/DeviceClock.h"
 #include "store/TUserDefault.h"
 
 namespace {
@@ -57,77 +56,70 @@ bool bonusFiringEnded(const GameLayer& board) {
 
 // Mice and jam act at every idle frame until one of them starts moving; conveyors once a
 // move; then the turn ends with the obstacle steps, or the hint may search.
-void closeTurn(GameLayer& b) {
-    if (b.timeLeft == 0 || b.getEscaped() || b.getSnakeBited()) b.StepFinish();
-    if (b.levelOver || b.meteorRunning || b.resultShown) return;
-    if (GameObject::s_have_mark_mouse_ && !b.mouseMoving) {
-        b.objectMarkMouseOperate();
-        if (b.mouseMoving) return;
+void closeTurn(Attempt& a, TurnSteps& steps) {
+    if (a.timeLeft == 0 || a.escaped || a.snakeBited) steps.StepFinish();
+    if (a.levelOver || a.meteorRunning || a.resultShown) return;
+    if (GameObject::s_have_mark_mouse_ && !a.mouseMoving) {
+        steps.objectMarkMouseOperate();
+        if (a.mouseMoving) return;
     }
-    if (GameObject::s_have_mark_jam_ && !b.jamBusy) {
-        b.objectMarkJamOperate();
-        if (b.jamBusy) return;
+    if (GameObject::s_have_mark_jam_ && !a.jamBusy) {
+        steps.objectMarkJamOperate();
+        if (a.jamBusy) return;
     }
-    if (b.playerMoved) {
-        if (GameObject::s_have_trans_ && !b.transDone) {
-            b.transDone = true;
-            b.objectTransOperate();
+    if (a.playerMoved) {
+        if (GameObject::s_have_trans_ && !a.transDone) {
+            a.transDone = true;
+            steps.objectTransOperate();
             return;
         }
-        b.playerMoved = b.transDone = b.mouseMoving = b.jamBusy = b.hintAllowed = false;
-        b.doObjectMove();
+        a.playerMoved = a.transDone = a.mouseMoving = a.jamBusy = a.hintAllowed = false;
+        steps.doObjectMove();
         return;
     }
-    b.transDone = b.mouseMoving = false;
-    if (!b.rearranging && !b.hintAllowed) b.hintAllowed = true;
+    a.transDone = a.mouseMoving = false;
+    if (!a.rearranging && !a.hintAllowed) a.hintAllowed = true;
 }
 
 }  // namespace
 
 bool GameLayer::s_force_exit_shown_ = false;
 
-void GameLayer::clearTurnState() {
-    movesShown = scoreShown = -1;
-    std::fill(std::begin(goalShown), std::end(goalShown), -1);
-    progressShown = 0;
-    attemptSeconds = 0;
-    lastSecondSeen = static_cast<long>(DeviceClock::system()->now());
-}
-
 void GameLayer::update(float) {
-    // Play time counts whole seconds of the clock while the update runs.
-    long now = static_cast<long>(DeviceClock::system()->now());
-    if (now != lastSecondSeen) lastSecondSeen = now, ++attemptSeconds;
+    // Play time counts whole seconds of the board's clock while the update runs.
+    long now = static_cast<long>(clockMillis() / 1000);
+    if (now != attempt.lastSecondSeen) attempt.lastSecondSeen = now, ++attempt.attemptSeconds;
     doChainXiaochu();
     updateGameResult();
-    if (bonusRunning && bonusFiringEnded(*this)) {
-        bonusRunning = false;
+    if (attempt.bonusRunning && bonusFiringEnded(*this)) {
+        attempt.bonusRunning = false;
         unschedule("doJiangliXiaochu");
     }
-    if (atRest() && !resultShown && !meteorRunning && !bonusRunning) closeTurn(*this);
+    if (atRest() && !attempt.resultShown && !attempt.meteorRunning && !attempt.bonusRunning)
+        closeTurn(attempt, *this);
     FlushToolBar();
     if (!s_force_exit_shown_ && accountMismatched() &&
         TUserDefault::GetInstance()->getIntegerForKey(kKeyLoginState) == kLoggedInOutside) {
         s_force_exit_shown_ = true;
-        playActive = false;
+        attempt.playActive = false;
         PopForceExit();
     }
 }
 
 void GameLayer::upTime(float) {
-    if (!levelInfo || levelInfo->time == 0 || timeLeft <= 0) {
+    if (!levelInfo || levelInfo->time == 0 || attempt.timeLeft <= 0) {
         unschedule("upTime");
         return;
     }
-    --timeLeft;
+    --attempt.timeLeft;
     char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", timeLeft / 60, timeLeft % 60);
+    std::snprintf(text, sizeof text, "%d:%02d", attempt.timeLeft / 60, attempt.timeLeft % 60);
     hud.setText("AtlasLabel_time", text);
 }
 
 void GameLayer::draw(eng::Renderer& r, const eng::AffineTransform& world, uint8_t opacity) {
     BaseLayer::draw(r, world, opacity);
-    if (busyCount != 0 || !boardSignalRaised() || !hasCell(*this)) return;
+    if (attempt.busyCount != 0 || !boardSignalRaised() || !hasCell(*this)) return;
     if (!everyCell(*this, [](const GameObject& c) { return c.actionFinish(); })) return;
     clearBoardSignals();
     eng::log("doXiaochu");
@@ -142,6 +134,6 @@ void GameLayer::doObjectMove() {
 
 void GameLayer::callBackCloudMove(BaseSprite* cover) {
     if (cover) cover->minusActionCount();
-    if (busyCount > 0) --busyCount;
+    if (attempt.busyCount > 0) --attempt.busyCount;
     doFillFruitOperate();
 }

@@ -7,40 +7,41 @@ constexpr float kWinResultDelay = 0.4f;
 }
 
 void GameLayer::StepFinish() {
-    if (levelOver) {
+    if (attempt.levelOver) {
         // The bonus phase: the win opens once the bonus has spent every move.
-        if (movesLeft <= 0) {
-            if (resultShown) return;
-            resultShown = true;
+        if (attempt.movesLeft <= 0) {
+            if (attempt.resultShown) return;
+            attempt.resultShown = true;
             scheduleOnce([this](float dt) { popSuccUI(dt); }, kWinResultDelay, "popSuccUI");
-        } else if (bonusReady) {
-            meteorRunning = true;
+        } else if (attempt.bonusReady) {
+            attempt.meteorRunning = true;
             doMeteorOperation();
         }
         return;
     }
     int target = levelInfo ? levelInfo->score : 0;
-    if (timeLeft == 0 && blocksLeft <= 0 && score >= target && IsShoujiFinish()) {
-        levelResult = kResultWon;
+    if (attempt.timeLeft == 0 && attempt.blocksLeft <= 0 && attempt.score >= target &&
+        IsShoujiFinish()) {
+        attempt.levelResult = Attempt::kResultWon;
         eng::log("level won");
-        if (movesLeft <= 0) {
+        if (attempt.movesLeft <= 0) {
             PopGameResult(true);
         } else {
-            levelOver = true;
+            attempt.levelOver = true;
             PopHappyTime();
         }
         return;
     }
-    if ((movesLeft <= 0 && timeLeft <= 0) || getEscaped() || getSnakeBited()) {
+    if ((attempt.movesLeft <= 0 && attempt.timeLeft <= 0) || getEscaped() || getSnakeBited()) {
         // The last falls and goal flights of a move still count: the loss waits for the
         // third idle check in a row.
-        if (failCounter > 1) {
-            failCounter = 0;
-            levelResult = kResultLost;
+        if (attempt.failCounter > 1) {
+            attempt.failCounter = 0;
+            attempt.levelResult = Attempt::kResultLost;
             eng::log("level lost");
             PopGameResult(false);
         }
-        ++failCounter;
+        ++attempt.failCounter;
     }
 }
 

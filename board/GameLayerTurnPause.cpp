@@ -31,17 +31,19 @@ void GameLayer::watchPauseButton() {
 }
 
 void GameLayer::keyBackClicked() {
-    if (playActive && !guideLayer && ZhuyanLayer::addLayer == 0) openPause(0.8f, 1.0f);
+    if (attempt.playActive && !attempt.guideLayer && ZhuyanLayer::addLayer == 0)
+        openPause(0.8f, 1.0f);
 }
 
 // The back key never closes the container that holds the board.
 bool GameLayer::backClick() {
-    if (playActive && !guideLayer) openPause(0.8f, 1.0f);
+    if (attempt.playActive && !attempt.guideLayer) openPause(0.8f, 1.0f);
     return true;
 }
 
 void GameLayer::PauseFunc(eng::ui::Widget*, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::ENDED || !initFinish_ || !playActive) return;
+    if (type != eng::ui::TouchEventType::ENDED || !attempt.initFinish || !attempt.playActive)
+        return;
     playButtonSound();
     openPause(0.7f, 0.9f);
 }

@@ -38,7 +38,7 @@ void GameObject::eliminatePiece(int newEffect, int kind) {
     int goal = goalOf(*piece_);
     bool collected = false;
     if (board_) {
-        board_->score += kPieceScore;
+        board_->attempt.score += kPieceScore;
         PlayStarFlyEffect(pos_, board_->scoreStarTarget());
         collected = goal > 0 && board_->collectObject(pos_, goal);
     }

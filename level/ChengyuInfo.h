@@ -59,3 +59,9 @@ struct ChengyuInfo {
     int snakeNum = 0;
     int snakeHp = 0;
 };
+
+// Every field equal.
+bool operator==(const ChengyuInfo& a, const ChengyuInfo& b);
+inline bool operator!=(const ChengyuInfo& a, const ChengyuInfo& b) {
+    return !(a == b);
+}

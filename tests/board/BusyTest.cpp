@@ -28,7 +28,8 @@ TEST_F(BusyTest, EveryCounterHoldsTheBoard) {
          true, false, false},
         {"piece animation only",
          [](GameObject* c, GameLayer*) { c->getElement()->addAnimationCount(); }, true, true, true},
-        {"board sequence", [](GameObject*, GameLayer* b) { ++b->busyCount; }, true, true, false},
+        {"board sequence", [](GameObject*, GameLayer* b) { ++b->attempt.busyCount; }, true, true,
+         false},
     };
     GameObject* quiet = cell(0, 0);
     for (auto& c : cases) {
@@ -36,7 +37,7 @@ TEST_F(BusyTest, EveryCounterHoldsTheBoard) {
         busy->AddFruit(2, 1);
         busy->AddMap(2);
         busy->AddMark3(6);
-        board->busyCount = 0;
+        board->attempt.busyCount = 0;
         c.raise(busy, board);
         EXPECT_EQ(busy->actionFinish(), c.cellFinished) << c.name;
         EXPECT_EQ(busy->actionAnimationFinish(), c.cellAnimationFinished) << c.name;

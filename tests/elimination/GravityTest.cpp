@@ -77,21 +77,21 @@ TEST_F(GravityTest, FencePairsCloseTheCornerOfASlide) {
 
 TEST_F(GravityTest, OneWalnutAtATimeEntersThroughATopCell) {
     build({"_ _ _", "_ _ _"});
-    board->hetaoNum = 2;
+    board->record.hetaoNum = 2;
     board->doFillFruitOperate();
     EXPECT_TRUE(settle(2));
     EXPECT_EQ(picture()[0].substr(0, 1), "W");
     int walnuts = 0;
     for (auto& row : picture()) walnuts += int(std::count(row.begin(), row.end(), 'W'));
     EXPECT_EQ(walnuts, 1);
-    EXPECT_EQ(board->spawnCounter, 6);
+    EXPECT_EQ(board->attempt.spawnCounter, 6);
 }
 
 TEST_F(GravityTest, WalnutLeavesThroughAnExitOfItsColumn) {
     build({"1 2", "W W"});
-    board->hetaoNum = 2;
-    board->hetaoJiepan[0] = kHetaoExit;
-    board->hetaoJiepan[1] = 2;  // shows an exit but never collects
+    board->record.hetaoNum = 2;
+    board->record.hetaoJiepan[0] = kHetaoExit;
+    board->record.hetaoJiepan[1] = 2;  // shows an exit but never collects
     board->doFillFruitOperate();
     EXPECT_EQ(board->collected, std::vector<int>{ShoujiType::kHetao});
     EXPECT_TRUE(settle(2));

@@ -56,7 +56,7 @@ TEST_F(HookTest, CoverTakesTheHitAndKeepsItsFruit) {
     EXPECT_EQ(box->direct, 1);
     EXPECT_EQ(under->hits, 0);
     EXPECT_EQ(picture()[0], "1#1 2");
-    EXPECT_EQ(board->score, 0);
+    EXPECT_EQ(board->attempt.score, 0);
 }
 
 TEST_F(HookTest, OrdinaryMatchShattersNeighbourCoversAndEffectsHitThemDirectly) {
@@ -101,10 +101,10 @@ TEST_F(HookTest, CoverCallbacksRefillOrLookForLinesFirst) {
     gravity = true;
     build({"1 1 1 _", "2 3 4 5"});
     at(0, 3)->markHitCallback();
-    EXPECT_EQ(board->score, 0);
+    EXPECT_EQ(board->attempt.score, 0);
     EXPECT_TRUE(at(0, 3)->isMoving());
     build({"1 1 1 _", "2 3 4 5"});
     at(0, 3)->markHitCallback2();
-    EXPECT_EQ(board->score, 135);
+    EXPECT_EQ(board->attempt.score, 135);
     EXPECT_TRUE(at(0, 3)->isMoving());
 }

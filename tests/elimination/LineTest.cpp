@@ -70,8 +70,8 @@ TEST_P(LineCases, LinesLeaveTheirSpecialsAndScore) {
     build(c.before);
     board->doXiaochu();
     EXPECT_EQ(picture(), c.after) << c.name;
-    EXPECT_EQ(board->score, c.score) << c.name;
-    EXPECT_EQ(board->busyCount, 0);
+    EXPECT_EQ(board->attempt.score, c.score) << c.name;
+    EXPECT_EQ(board->attempt.busyCount, 0);
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(), c.after) << c.name;
 }
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, LineCases, ::testing::ValuesIn(kLines));
 
 TEST_F(LineTest, SoundsRiseWithEveryLineOfThreeAndWrapAfterNine) {
     build({"1 1 1 2 2 2 3 3 3", "4 4 4 5 5 5 1 1 1", "2 2 2 3 3 3 4 4 4", "5 1 5 1 5 1 5 1 5"});
-    board->comboCount = 7;
+    board->attempt.comboCount = 7;
     board->doXiaochu();
     const std::vector<std::string> expected = {
         "music/main_eliminate8.mp3", "music/main_eliminate9.mp3", "music/main_eliminate1.mp3",
@@ -91,7 +91,7 @@ TEST_F(LineTest, SoundsRiseWithEveryLineOfThreeAndWrapAfterNine) {
         if (s.find("main_eliminate") != std::string::npos) eliminations.push_back(s);
     }
     EXPECT_EQ(eliminations, expected);
-    EXPECT_EQ(board->comboCount, 7);
+    EXPECT_EQ(board->attempt.comboCount, 7);
 }
 
 TEST_F(LineTest, ColumnOfThreeWaitsForAnAlikePieceLandingOnIt) {
@@ -130,9 +130,9 @@ TEST_F(LineTest, SpecialStandsWhereTheSwapPutItsFruit) {
 
 TEST_F(LineTest, LineMadeByAFallForgetsTheSwapAndPutsItsSpecialAtTheThirdCell) {
     build({"1 _ 1 1", "2 3 4 5"});
-    board->swapRow = 0, board->swapCol = 1;
+    board->selection.swapRow = 0, board->selection.swapCol = 1;
     at(0, 1)->addNewObjectElement(750, kPieceFruit, at(0, 1)->getPos().y + 70, 1);
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(), Picture({"_ _ 1v _", "2 3 4 5"}));
-    EXPECT_EQ(board->swapRow, -1);
+    EXPECT_EQ(board->selection.swapRow, -1);
 }

@@ -32,7 +32,7 @@ TEST_F(RefillColourTest, EarlyLevelsDealTheirColours) {
     };
     for (auto& c : cases) {
         board->curLevel = c.level;
-        board->bonusRunning = c.bonus;
+        board->attempt.bonusRunning = c.bonus;
         EXPECT_EQ(draws(300), c.colours) << c.level << (c.bonus ? " in the bonus" : "");
     }
 }

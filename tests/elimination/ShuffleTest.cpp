@@ -41,10 +41,10 @@ TEST_F(ShuffleTest, AcceptedShuffleHasAMoveAndSlidesWhileHoldingTheBoard) {
         for (int c = 0; c < 4; ++c) EXPECT_EQ(at(r, c)->getElement()->getOwner(), at(r, c));
     }
     HeadlessRunner::seconds(0.75);
-    EXPECT_TRUE(board->rearranging);
-    EXPECT_EQ(board->busyCount, 1);
+    EXPECT_TRUE(board->attempt.rearranging);
+    EXPECT_EQ(board->attempt.busyCount, 1);
     EXPECT_TRUE(settle(2));
-    EXPECT_FALSE(board->rearranging);
+    EXPECT_FALSE(board->attempt.rearranging);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             if (ElementLayer2* piece = at(r, c)->getElement()) {
@@ -70,11 +70,11 @@ TEST_F(ShuffleTest, EmergencyRefillWhenNoArrangementHasAMove) {
     EXPECT_EQ(picture()[0].substr(0, 3), "1 2");
     ASSERT_TRUE(at(0, 2)->haveFruit());
     EXPECT_FLOAT_EQ(at(0, 2)->getElement()->getScale(), 0.1f);
-    EXPECT_TRUE(board->rearranging);
+    EXPECT_TRUE(board->attempt.rearranging);
     HeadlessRunner::seconds(0.45);
-    EXPECT_EQ(board->busyCount, 1);
+    EXPECT_EQ(board->attempt.busyCount, 1);
     EXPECT_TRUE(settle(1));
-    EXPECT_FALSE(board->rearranging);
+    EXPECT_FALSE(board->attempt.rearranging);
     EXPECT_FLOAT_EQ(at(0, 2)->getElement()->getScale(), 1.0f);
 }
 
@@ -83,5 +83,5 @@ TEST_F(ShuffleTest, FullBoardWithoutAnyMoveStaysUnchanged) {
     board->doRandomPaixu();
     EXPECT_EQ(picture(), Picture({"1 2", "S S"}));
     EXPECT_TRUE(board->isIdle());
-    EXPECT_FALSE(board->rearranging);
+    EXPECT_FALSE(board->attempt.rearranging);
 }

@@ -53,9 +53,9 @@ protected:
     // Steps frames until the board rests, checking that no counter ever goes below zero.
     bool rest(GameLayer* board, double seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            if (board->atRest() && !board->playerMoved) return true;
+            if (board->atRest() && !board->attempt.playerMoved) return true;
             HeadlessRunner::step();
-            if (board->busyCount < 0) return false;
+            if (board->attempt.busyCount < 0) return false;
         }
         return false;
     }
@@ -84,7 +84,7 @@ protected:
         auto [a, b] = pick[std::uniform_int_distribution<size_t>(0, pick.size() - 1)(bot_)];
         HeadlessRunner::tap(a->getPos());
         HeadlessRunner::tap(b->getPos());
-        return board->playerMoved;
+        return board->attempt.playerMoved;
     }
 
     // No empty cell that can take a piece is left under a piece that can fall to it, or
@@ -142,8 +142,8 @@ protected:
     void soak(GameLayer* board, const std::string& name) {
         // Moves levels, played on past their limit and never won (blocks stay to clear): the
         // play is about the board, not the level.
-        board->movesLeft = kMovesPerLevel + 1;
-        board->blocksLeft = 1 << 20;
+        board->attempt.movesLeft = kMovesPerLevel + 1;
+        board->attempt.blocksLeft = 1 << 20;
         for (int move = 0; move < kMovesPerLevel; ++move) {
             SCOPED_TRACE(name + ", move " + std::to_string(move));
             // A board without a move is reshuffled by the hint tick within a few seconds.
@@ -151,7 +151,7 @@ protected:
                 [board] { return board->canTouchBegan() && board->CheckCanXiaochu(false); }, 20));
             ASSERT_TRUE(playMove(board));
             ASSERT_TRUE(rest(board, 60));
-            EXPECT_EQ(board->busyCount, 0);
+            EXPECT_EQ(board->attempt.busyCount, 0);
             expectNothingHangs(board, move);
             expectPiecesOwned(board, move);
         }

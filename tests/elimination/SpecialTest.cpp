@@ -44,7 +44,7 @@ TEST_F(SpecialTest, StripesStopAtStonesAndPassOverHoles) {
     fire(0, 3);
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(), Picture({"2 3 S _ _ _ S 2", "1 2 3 4 5 1 2 3"}));
-    EXPECT_EQ(board->score, 45 * 3 + 80);
+    EXPECT_EQ(board->attempt.score, 45 * 3 + 80);
 
     build({"1 2", ". 3", "2v 4", "3 5", "S 1", "4 2"});
     fire(2, 0);
@@ -57,7 +57,7 @@ TEST_F(SpecialTest, StarReachedByABeamTakesItsColourAndClearsIt) {
     fire(0, 0);
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(), Picture({"_ _ _ _", "4 _ 1 _"}));
-    EXPECT_EQ(board->score, 45 * 6 + 80 + 100);
+    EXPECT_EQ(board->attempt.score, 45 * 6 + 80 + 100);
 }
 
 TEST_F(SpecialTest, BombClearsItsSquareWithBombBursts) {
@@ -69,7 +69,7 @@ TEST_F(SpecialTest, BombClearsItsSquareWithBombBursts) {
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(),
               Picture({"_ _ _ 2 4", "_ _ _ 3 5", "_ _ _ 4 1", "4 1 3 5 2", "5 2 4 1 3"}));
-    EXPECT_EQ(board->score, 45 * 9 + 90);
+    EXPECT_EQ(board->attempt.score, 45 * 9 + 90);
 }
 
 TEST_F(SpecialTest, TwoSwappedSpecialsFireWhereTheyLand) {
@@ -89,7 +89,7 @@ TEST_F(SpecialTest, TwoSwappedSpecialsFireWhereTheyLand) {
         swap(2, 1, 2, 2);
         EXPECT_TRUE(settle(2));
         EXPECT_EQ(picture(), c.after) << c.left << " + " << c.right;
-        EXPECT_EQ(board->movesLeft, -1);
+        EXPECT_EQ(board->attempt.movesLeft, -1);
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(SpecialTest, StarPlusFruitClearsThatColourThenTheStar) {
     EXPECT_FALSE(board->isIdle());
     EXPECT_TRUE(settle(1));
     EXPECT_EQ(picture(), Picture({"_ 2 3 _", "3 _ _ 2", "_ 3 2 3"}));
-    EXPECT_EQ(board->score, 45 * 5);
+    EXPECT_EQ(board->attempt.score, 45 * 5);
     EXPECT_NE(std::find(sounds().begin(), sounds().end(), "music/main_active_star.mp3"),
               sounds().end());
 }
@@ -111,11 +111,11 @@ TEST_F(SpecialTest, StarPlusStarHitsEveryCellAfterTheShake) {
     swap(1, 0, 1, 1);
     HeadlessRunner::seconds(1.1);
     EXPECT_EQ(count("_"), 0);  // still shaking
-    EXPECT_GT(board->busyCount, 0);
+    EXPECT_GT(board->attempt.busyCount, 0);
     EXPECT_TRUE(settle(2));
     // The web takes the hit; the fruit under it stays.
     EXPECT_EQ(picture(), Picture({"_ _ _", "_ _ _", "_ _ 2#6"}));
-    EXPECT_EQ(board->score, 45 * 8 + 80);
+    EXPECT_EQ(board->attempt.score, 45 * 8 + 80);
 }
 
 TEST_F(SpecialTest, StarPlusBombTurnsItsColourIntoBombsFiredRowByRow) {
@@ -135,7 +135,7 @@ TEST_F(SpecialTest, StarPlusBombTurnsItsColourIntoBombsFiredRowByRow) {
     EXPECT_TRUE(settle(5));
     EXPECT_EQ(count("2"), 0);
     EXPECT_FALSE(board->isScheduled("doStarEffectXiaochu"));
-    EXPECT_EQ(board->busyCount, 0);
+    EXPECT_EQ(board->attempt.busyCount, 0);
 }
 
 TEST_F(SpecialTest, StarPlusStripeGivesStripesOfEitherDirection) {
@@ -154,13 +154,13 @@ TEST_F(SpecialTest, StarPlusStripeGivesStripesOfEitherDirection) {
 
 TEST_F(SpecialTest, CombinationWaitsUntilTheBoardIsFree) {
     build({"1 2 3 1", "3 * 1 2", "1 3 2 3"});
-    board->starSwapCell = at(1, 1);
-    board->starSwapColor = 1;
-    board->busyCount = 1;
+    board->selection.starSwapCell = at(1, 1);
+    board->selection.starSwapColor = 1;
+    board->attempt.busyCount = 1;
     board->doStarPlusFruit();
     HeadlessRunner::seconds(2);
     EXPECT_EQ(picture(), Picture({"1 2 3 1", "3 * 1 2", "1 3 2 3"}));
-    board->busyCount = 0;
+    board->attempt.busyCount = 0;
     HeadlessRunner::step();
     EXPECT_TRUE(settle(3));
     EXPECT_EQ(picture(), Picture({"_ 2 3 _", "3 _ _ 2", "_ 3 2 3"}));
@@ -200,8 +200,8 @@ TEST_F(SpecialTest, StoppedCombinationLeavesNoCallbackBehind) {
     // What a retry does: the cells go, the combination stops, the counter starts again.
     board->clearDisk();
     board->stopCombinations();
-    board->busyCount = 0;
+    board->attempt.busyCount = 0;
     HeadlessRunner::seconds(3);
-    EXPECT_EQ(board->busyCount, 0);
+    EXPECT_EQ(board->attempt.busyCount, 0);
     EXPECT_FALSE(board->isScheduled("doStarEffectXiaochu"));
 }

@@ -63,10 +63,10 @@ TEST_F(HintTest, FenceTakesTheMoveAway) {
 TEST_F(HintTest, SixIdleSecondsShowTheMove) {
     GameLayer* board = play({kOneMove, {}});
     eng::HeadlessRunner::seconds(5.5);
-    EXPECT_EQ(board->hintCounter, 5);
+    EXPECT_EQ(board->attempt.hintCounter, 5);
     EXPECT_EQ(board->getHintSprite(0), nullptr);
     eng::HeadlessRunner::seconds(1);
-    EXPECT_EQ(board->hintCounter, 0);
+    EXPECT_EQ(board->attempt.hintCounter, 0);
     std::set<std::pair<int, int>> shown;
     for (int k = 0; k < GameLayer::kHintSprites; ++k) {
         eng::Sprite* sprite = board->getHintSprite(k);
@@ -86,7 +86,7 @@ TEST_F(HintTest, BoardWithoutMoveIsReshuffledInsteadOfCounted) {
     auto* board = play<ShuffleCountingBoard>({kNoMove, {}});
     eng::HeadlessRunner::seconds(3.5);
     EXPECT_EQ(board->shuffles, 3);
-    EXPECT_EQ(board->hintCounter, 0);
+    EXPECT_EQ(board->attempt.hintCounter, 0);
 }
 
 TEST_F(HintTest, TickWaitsForAQuietBoard) {
@@ -95,14 +95,14 @@ TEST_F(HintTest, TickWaitsForAQuietBoard) {
         void (*set)(GameLayer*);
     };
     const Case cases[] = {
-        {"rearranging", [](GameLayer* b) { b->rearranging = true; }},
-        {"level over", [](GameLayer* b) { b->levelOver = true; }},
-        {"busy", [](GameLayer* b) { ++b->busyCount; }},
+        {"rearranging", [](GameLayer* b) { b->attempt.rearranging = true; }},
+        {"level over", [](GameLayer* b) { b->attempt.levelOver = true; }},
+        {"busy", [](GameLayer* b) { ++b->attempt.busyCount; }},
         {"hint not allowed",
          [](GameLayer* b) {
              // Only the per-frame update allows the hint on an idle board.
              b->CancelTimer();
-             b->hintAllowed = false;
+             b->attempt.hintAllowed = false;
          }},
     };
     int number = 100;
@@ -110,6 +110,6 @@ TEST_F(HintTest, TickWaitsForAQuietBoard) {
         GameLayer* board = play({kOneMove, {}}, ++number);
         c.set(board);
         eng::HeadlessRunner::seconds(2.5);
-        EXPECT_EQ(board->hintCounter, 0) << c.why;
+        EXPECT_EQ(board->attempt.hintCounter, 0) << c.why;
     }
 }

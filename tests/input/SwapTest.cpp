@@ -36,11 +36,11 @@ TEST_F(SwapTest, RefusedSwapIsUndoneAndCostsNoMove) {
     GameLayer* board = play({kNoMove, {}});
     std::vector<std::string> before = colours(board);
     swipe(board, 0, 0, 0, 1);
-    EXPECT_GT(board->busyCount, 0);
+    EXPECT_GT(board->attempt.busyCount, 0);
     ASSERT_TRUE(settle(board));
-    EXPECT_EQ(board->movesLeft, 20);
+    EXPECT_EQ(board->attempt.movesLeft, 20);
     EXPECT_EQ(colours(board), before);
-    EXPECT_FALSE(board->hasSelection);
+    EXPECT_FALSE(board->selection.hasSelection);
     EXPECT_EQ(board->cells[0][0]->getElement()->getPosition(), board->cellPos[0][0]);
     EXPECT_EQ(board->cells[0][1]->getElement()->getPosition(), board->cellPos[0][1]);
 }
@@ -67,7 +67,7 @@ TEST_F(SwapTest, FenceBumpsTheSwapAndCostsNoMove) {
             EXPECT_NEAR(moved, 10, 1) << c.weilan;
         }
         ASSERT_TRUE(settle(board));
-        EXPECT_EQ(board->movesLeft, c.movesAfter) << c.weilan;
+        EXPECT_EQ(board->attempt.movesLeft, c.movesAfter) << c.weilan;
         if (fenced) {
             EXPECT_EQ(colours(board), before) << c.weilan;
         }
@@ -87,7 +87,7 @@ TEST_F(SwapTest, ReadyMadeLineMakesEverySwapAccepted) {
         GameLayer* board = play<FollowUpBoard>(level, ++number);
         swipe(board, 3, 0, 3, 1);
         ASSERT_TRUE(settle(board));
-        EXPECT_EQ(board->movesLeft, c.movesAfter) << c.top;
+        EXPECT_EQ(board->attempt.movesLeft, c.movesAfter) << c.top;
     }
 }
 
@@ -134,14 +134,14 @@ TEST_F(SwapTest, AcceptedSwapHandsOverByItsPieces) {
         swipe(board, c.r1, c.c1, c.r2, c.c2);
         ASSERT_TRUE(settle(board)) << c.board[0];
         EXPECT_EQ(board->calls, c.calls) << c.board[0];
-        EXPECT_EQ(board->movesLeft, 19) << c.board[0];
-        EXPECT_EQ(board->swapRow, c.r2);
-        EXPECT_EQ(board->swapCol, c.c2);
+        EXPECT_EQ(board->attempt.movesLeft, 19) << c.board[0];
+        EXPECT_EQ(board->selection.swapRow, c.r2);
+        EXPECT_EQ(board->selection.swapCol, c.c2);
         if (c.starColor) {
-            EXPECT_EQ(board->starSwapCell, other) << c.board[0];
+            EXPECT_EQ(board->selection.starSwapCell, other) << c.board[0];
             EXPECT_TRUE(other->isStar()) << c.board[0];
-            EXPECT_EQ(board->starSwapColor, c.starColor) << c.board[0];
-            EXPECT_EQ(board->starSwapEffect, c.starEffect) << c.board[0];
+            EXPECT_EQ(board->selection.starSwapColor, c.starColor) << c.board[0];
+            EXPECT_EQ(board->selection.starSwapEffect, c.starEffect) << c.board[0];
         }
     }
 }

@@ -32,12 +32,12 @@ TEST_F(TouchTest, BordersBetweenCellsHitNothing) {
                           {-35, 0, -1, -1}, {0, 35, -1, -1},      {0, -35, -1, -1},
                           {35.5f, 0, 4, 5}, {0, -36, 5, 4},       {-34, 20, 4, 4}};
     for (const Case& c : cases) {
-        board->hasSelection = false;
+        board->selection.hasSelection = false;
         touchAt(centre + eng::Vec2(c.dx, c.dy));
-        EXPECT_EQ(board->hasSelection, c.row >= 0) << c.dx << "," << c.dy;
+        EXPECT_EQ(board->selection.hasSelection, c.row >= 0) << c.dx << "," << c.dy;
         if (c.row >= 0) {
-            EXPECT_EQ(board->selRow, c.row) << c.dx << "," << c.dy;
-            EXPECT_EQ(board->selCol, c.col) << c.dx << "," << c.dy;
+            EXPECT_EQ(board->selection.selRow, c.row) << c.dx << "," << c.dy;
+            EXPECT_EQ(board->selection.selCol, c.col) << c.dx << "," << c.dy;
         }
     }
 }
@@ -53,11 +53,11 @@ TEST_F(TouchTest, SelectionStaysOrMoves) {
     };
     for (auto& t : taps) {
         touchAt(board->cellPos[t[0]][t[1]]);
-        ASSERT_TRUE(board->hasSelection);
-        EXPECT_EQ(board->selRow, t[2]);
-        EXPECT_EQ(board->selCol, t[3]);
+        ASSERT_TRUE(board->selection.hasSelection);
+        EXPECT_EQ(board->selection.selRow, t[2]);
+        EXPECT_EQ(board->selection.selCol, t[3]);
     }
-    EXPECT_EQ(board->movesLeft, 20);
+    EXPECT_EQ(board->attempt.movesLeft, 20);
 }
 
 TEST_F(TouchTest, SwipesGoTowardsTheLargerMovementWithinTheBoard) {
@@ -76,14 +76,14 @@ TEST_F(TouchTest, SwipesGoTowardsTheLargerMovementWithinTheBoard) {
         GameLayer* board = play(kReadyLine, ++number);
         const eng::Vec2 from = board->cellPos[c.row][c.col];
         touchAt(from);
-        ASSERT_TRUE(board->hasSelection);
+        ASSERT_TRUE(board->selection.hasSelection);
         eng::HeadlessRunner::touchBegan(from);
         eng::HeadlessRunner::touchEnded(from + eng::Vec2(c.dx, c.dy));
         std::string what = std::to_string(c.row) + "," + std::to_string(c.col) + " by " +
                            std::to_string(c.dx) + "," + std::to_string(c.dy);
-        EXPECT_EQ(board->swapRow, c.toRow) << what;
-        EXPECT_EQ(board->swapCol, c.toCol) << what;
-        EXPECT_EQ(board->movesLeft, c.toRow < 0 ? 20 : 19) << what;
+        EXPECT_EQ(board->selection.swapRow, c.toRow) << what;
+        EXPECT_EQ(board->selection.swapCol, c.toCol) << what;
+        EXPECT_EQ(board->attempt.movesLeft, c.toRow < 0 ? 20 : 19) << what;
     }
 }
 
@@ -93,9 +93,9 @@ TEST_F(TouchTest, TouchesAreRefusedWhileTheBoardIsBusy) {
         void (*set)(GameLayer*);
     };
     const Case cases[] = {
-        {"busy", [](GameLayer* b) { ++b->busyCount; }},
-        {"level over", [](GameLayer* b) { b->levelOver = true; }},
-        {"rearranging", [](GameLayer* b) { b->rearranging = true; }},
+        {"busy", [](GameLayer* b) { ++b->attempt.busyCount; }},
+        {"level over", [](GameLayer* b) { b->attempt.levelOver = true; }},
+        {"rearranging", [](GameLayer* b) { b->attempt.rearranging = true; }},
         {"cloud moved", [](GameLayer*) { g_cloud_change_ = true; }},
         {"cell running", [](GameLayer* b) { b->cells[0][0]->addActionCount(); }},
     };
@@ -105,7 +105,7 @@ TEST_F(TouchTest, TouchesAreRefusedWhileTheBoardIsBusy) {
         c.set(board);
         EXPECT_FALSE(board->canTouchBegan()) << c.why;
         touchAt(board->cellPos[4][4]);
-        EXPECT_FALSE(board->hasSelection) << c.why;
+        EXPECT_FALSE(board->selection.hasSelection) << c.why;
         clearBoardSignals();
     }
 }
@@ -118,5 +118,5 @@ TEST_F(TouchTest, RaisedSignalStillLetsASwipeEnd) {
     g_vine_change_ = true;
     eng::HeadlessRunner::touchEnded(board->cellPos[4][4] + eng::Vec2(10, 0));
     clearBoardSignals();
-    EXPECT_EQ(board->swapCol, 5);
+    EXPECT_EQ(board->selection.swapCol, 5);
 }

@@ -100,7 +100,7 @@ TEST_F(FillTest, RetryRebuildsShapeAndDesignatedColoursWithNewRandomOnes) {
     int changed = 0;
     for (int r = 0; r < board->rows; ++r) {
         for (int c = 0; c < board->cols; ++c) {
-            bool designated = board->colorGrid[r][c] != 0;
+            bool designated = board->record.colorGrid[r][c] != 0;
             if (designated) {
                 EXPECT_EQ(second[r][c], first[r][c]) << r << "," << c;
             } else if (second[r][c] != first[r][c]) {

@@ -131,13 +131,13 @@ protected:
 
     static bool waitForPlay(GameLayer* board) {
         return eng::HeadlessRunner::runUntil(
-            [board] { return board->initFinish() && !board->rearranging; }, 10);
+            [board] { return board->initFinish() && !board->attempt.rearranging; }, 10);
     }
 
     // Every animation and board sequence has ended.
     static bool settle(GameLayer* board) {
         return eng::HeadlessRunner::runUntil(
-            [board] { return board->atRest() && !board->playerMoved; }, 30);
+            [board] { return board->atRest() && !board->attempt.playerMoved; }, 30);
     }
 
     // The colours of the board as text rows, '.' for holes: the pictures tests compare.

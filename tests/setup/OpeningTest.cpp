@@ -43,11 +43,11 @@ TEST_F(OpeningTest, LastsByTheNumberOfGoalsAndRefusesTouchesUntilItEnds) {
         eng::HeadlessRunner::seconds(seconds / 2);
         EXPECT_FALSE(board->canTouchBegan());
         eng::HeadlessRunner::tap(board->cellPos[0][0]);
-        EXPECT_FALSE(board->hasSelection);
+        EXPECT_FALSE(board->selection.hasSelection);
         ASSERT_TRUE(waitForPlay(board));
         double took = (eng::Director::getInstance()->getTotalFrames() - start) / 60.0;
         EXPECT_NEAR(took, seconds, 2.5 / 60) << goals << " goals";
-        EXPECT_TRUE(board->playActive);
+        EXPECT_TRUE(board->attempt.playActive);
         EXPECT_TRUE(board->isTimerOn());
         EXPECT_TRUE(board->isScheduled("ShowCanXiaochu"));
         EXPECT_TRUE(board->canTouchBegan());
@@ -60,7 +60,7 @@ TEST_F(OpeningTest, GoalIconsLandInTheirSlots) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(board->getGoalIcon(i)->isVisible());
         EXPECT_EQ(board->getGoalIcon(i)->getPosition(), GameLayer::goalSlotPoint(2, i));
-        EXPECT_EQ(board->goalLeft[i], 7);
+        EXPECT_EQ(board->attempt.goalLeft[i], 7);
         EXPECT_EQ(textOf(board, i ? "AtlasLabel_shouji_2" : "AtlasLabel_shouji_1"), "7");
     }
     auto* icon = board->hud.get<eng::ui::ImageView>("Image_shouji_1");

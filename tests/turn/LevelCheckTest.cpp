@@ -19,28 +19,28 @@ TEST_F(TurnTest, AMovesLevelWonOnItsLastMoveOpensTheWinAtOnceAndWithMovesLeftThe
         SCOPED_TRACE(c.moves);
         auto* board = play<TurnBoard>(lineLevel({{"moves", c.moves}}), c.number);
         swapTopRow(board);
-        ASSERT_TRUE(board->playerMoved);
+        ASSERT_TRUE(board->attempt.playerMoved);
         ASSERT_TRUE(until([board] { return !board->events.empty(); }));
         EXPECT_EQ(board->events, c.events);
-        EXPECT_EQ(board->levelOver, c.levelOver);
-        EXPECT_EQ(board->levelResult, GameLayer::kResultWon);
+        EXPECT_EQ(board->attempt.levelOver, c.levelOver);
+        EXPECT_EQ(board->attempt.levelResult, Attempt::kResultWon);
         EXPECT_TRUE(logged("level won"));
-        EXPECT_EQ(board->goalLeft[0], 0);
+        EXPECT_EQ(board->attempt.goalLeft[0], 0);
     }
 }
 
 TEST_F(TurnTest, ATimedLevelWithItsGoalsMetPlaysOnUntilTheTimeIsUp) {
     auto* board = play<TurnBoard>(lineLevel({{"moves", "0"}, {"time", "5"}}));
-    ASSERT_GT(board->timeLeft, 0);
+    ASSERT_GT(board->attempt.timeLeft, 0);
     swapTopRow(board);
-    ASSERT_TRUE(until([board] { return board->atRest() && !board->playerMoved; }));
-    EXPECT_EQ(board->goalLeft[0], 0);
+    ASSERT_TRUE(until([board] { return board->atRest() && !board->attempt.playerMoved; }));
+    EXPECT_EQ(board->attempt.goalLeft[0], 0);
     EXPECT_TRUE(board->events.empty());
-    ASSERT_TRUE(until([board] { return board->timeLeft == 0; }));
+    ASSERT_TRUE(until([board] { return board->attempt.timeLeft == 0; }));
     eng::HeadlessRunner::frames(2);
     EXPECT_EQ(board->events, Events{"win"});
-    EXPECT_FALSE(board->levelOver);
-    EXPECT_EQ(board->levelResult, GameLayer::kResultWon);
+    EXPECT_FALSE(board->attempt.levelOver);
+    EXPECT_EQ(board->attempt.levelResult, Attempt::kResultWon);
 }
 
 TEST_F(TurnTest, ALossOpensOnTheThirdCheckAndAfterAContinueOnTheSecond) {
@@ -49,15 +49,15 @@ TEST_F(TurnTest, ALossOpensOnTheThirdCheckAndAfterAContinueOnTheSecond) {
     ASSERT_TRUE(until([board] { return !board->events.empty(); }));
     EXPECT_EQ(board->events, Events{"loss"});
     EXPECT_EQ(board->spentChecks, 3);
-    EXPECT_EQ(board->levelResult, GameLayer::kResultLost);
+    EXPECT_EQ(board->attempt.levelResult, Attempt::kResultLost);
     EXPECT_TRUE(logged("level lost"));
-    EXPECT_EQ(board->failCounter, 1);
+    EXPECT_EQ(board->attempt.failCounter, 1);
     // A continue brings the board back without moves to spend: the next loss is quicker.
     board->events.clear();
     board->spentChecks = 0;
-    board->resultShown = false;
-    board->playActive = true;
-    board->levelResult = GameLayer::kResultNone;
+    board->attempt.resultShown = false;
+    board->attempt.playActive = true;
+    board->attempt.levelResult = Attempt::kResultNone;
     board->OpenTimer();
     ASSERT_TRUE(until([board] { return !board->events.empty(); }));
     EXPECT_EQ(board->events, Events{"loss"});

@@ -14,11 +14,11 @@ TEST_F(TurnTest, ObstacleFamiliesActOnceATurnInTheirFixedOrder) {
     eng::HeadlessRunner::frames(30);
     EXPECT_TRUE(board->events.empty()) << "no move, no turn end";
     swapTopRow(board);
-    ASSERT_TRUE(until([board] { return board->atRest() && !board->playerMoved; }));
+    ASSERT_TRUE(until([board] { return board->atRest() && !board->attempt.playerMoved; }));
     EXPECT_EQ(board->events, (std::vector<std::string>{"cloud", "duye", "mogu", "snake"}));
     eng::HeadlessRunner::frames(30);
     EXPECT_EQ(board->events.size(), 4u) << "once a turn";
-    EXPECT_TRUE(board->hintAllowed);
+    EXPECT_TRUE(board->attempt.hintAllowed);
 }
 
 namespace {

@@ -32,28 +32,28 @@ TEST_F(TurnTest, StarsComeAtTheTargetAnd63And90PercentOfTheBar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         auto* board = play<TurnBoard>(lineLevel({{"score", "1000"}, {"fruit_type1", "10"}}));
-        board->score = c.score;
+        board->attempt.score = c.score;
         eng::HeadlessRunner::frames(110);
-        EXPECT_EQ(board->stars, c.stars);
-        EXPECT_EQ(board->progressShown, GameLayer::barPercent(c.score, 1000));
+        EXPECT_EQ(board->attempt.stars, c.stars);
+        EXPECT_EQ(board->attempt.progressShown, GameLayer::barPercent(c.score, 1000));
     }
 }
 
 TEST_F(TurnTest, AJumpPastTheTopMovesTheBarOnePercentAFrameWithTheStarsOnTheWay) {
     auto* board = play<TurnBoard>(lineLevel({{"score", "1000"}, {"fruit_type1", "10"}}));
-    board->score = 3000;
+    board->attempt.score = 3000;
     std::vector<int> starAt(4, -1);
     for (int frame = 1; frame <= 100; ++frame) {
         eng::HeadlessRunner::step();
-        ASSERT_EQ(board->progressShown, frame);
-        if (starAt[board->stars] < 0) starAt[board->stars] = frame;
+        ASSERT_EQ(board->attempt.progressShown, frame);
+        if (starAt[board->attempt.stars] < 0) starAt[board->attempt.stars] = frame;
     }
     // The score is above the target at once: the first star comes with the first percent.
     EXPECT_EQ(starAt[1], 1);
     EXPECT_EQ(starAt[2], 63);
     EXPECT_EQ(starAt[3], 90);
     eng::HeadlessRunner::frames(5);
-    EXPECT_EQ(board->progressShown, 100);
+    EXPECT_EQ(board->attempt.progressShown, 100);
     auto* bar = board->hud.get<eng::ui::LoadingBar>("ProgressBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getPercent(), 97);
@@ -62,22 +62,22 @@ TEST_F(TurnTest, AJumpPastTheTopMovesTheBarOnePercentAFrameWithTheStarsOnTheWay)
 
 TEST_F(TurnTest, TheFirstStarWaitsForAFrameInWhichTheBarMoves) {
     auto* board = play<TurnBoard>(lineLevel({{"score", "1000"}, {"fruit_type1", "10"}}));
-    board->score = 990;  // 44 % of the full bar
+    board->attempt.score = 990;  // 44 % of the full bar
     eng::HeadlessRunner::frames(60);
-    ASSERT_EQ(board->progressShown, 44);
-    board->score = 1000;  // the target, still 44 %
+    ASSERT_EQ(board->attempt.progressShown, 44);
+    board->attempt.score = 1000;  // the target, still 44 %
     eng::HeadlessRunner::frames(5);
-    EXPECT_EQ(board->stars, 0);
-    board->score = 1004;  // 45 %
+    EXPECT_EQ(board->attempt.stars, 0);
+    board->attempt.score = 1004;  // 45 %
     eng::HeadlessRunner::step();
-    EXPECT_EQ(board->stars, 1);
+    EXPECT_EQ(board->attempt.stars, 1);
 }
 
 TEST_F(TurnTest, ALevelWithoutATargetScoreFillsItsBarAndGivesItsStars) {
     auto* board = play<TurnBoard>(lineLevel({{"score", "0"}, {"fruit_type1", "10"}}));
     ASSERT_EQ(board->levelInfo->score, 0);
     eng::HeadlessRunner::frames(110);
-    EXPECT_EQ(board->progressShown, 100);
-    EXPECT_EQ(board->stars, 3);
+    EXPECT_EQ(board->attempt.progressShown, 100);
+    EXPECT_EQ(board->attempt.stars, 3);
     EXPECT_EQ(board->hud.get<eng::ui::LoadingBar>("ProgressBar")->getPercent(), 97);
 }

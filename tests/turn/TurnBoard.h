@@ -17,7 +17,7 @@ public:
     void PopHappyTime() override { events.push_back("bonus"); }
     // Checks made while the moves and the time are spent.
     void StepFinish() override {
-        if (movesLeft <= 0 && timeLeft <= 0 && !levelOver) ++spentChecks;
+        if (attempt.movesLeft <= 0 && attempt.timeLeft <= 0 && !attempt.levelOver) ++spentChecks;
         GameLayer::StepFinish();
     }
     void objectCloudOperate() override { events.push_back("cloud"); }

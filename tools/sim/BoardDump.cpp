@@ -11,9 +11,9 @@ namespace {
 
 const char* resultName(int result) {
     switch (result) {
-        case GameLayer::kResultWon:
+        case Attempt::kResultWon:
             return "won";
-        case GameLayer::kResultLost:
+        case Attempt::kResultLost:
             return "lost";
         default:
             return "none";
@@ -38,13 +38,13 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
 std::string boardDump(const GameLayer& board) {
     std::ostringstream out;
     out << "{\"frame\":" << eng::Director::getInstance()->getTotalFrames()
-        << ",\"score\":" << board.score << ",\"movesLeft\":" << board.movesLeft
-        << ",\"timeLeft\":" << board.timeLeft << ",\"goalLeft\":[";
+        << ",\"score\":" << board.attempt.score << ",\"movesLeft\":" << board.attempt.movesLeft
+        << ",\"timeLeft\":" << board.attempt.timeLeft << ",\"goalLeft\":[";
     int goals = board.levelInfo ? board.levelInfo->shoujiCount : 0;
-    for (int i = 0; i < goals; ++i) out << (i ? "," : "") << board.goalLeft[i];
-    out << "],\"stars\":" << board.stars
-        << ",\"levelOver\":" << (board.levelOver ? "true" : "false") << ",\"result\":\""
-        << resultName(board.levelResult) << "\",\"cells\":[";
+    for (int i = 0; i < goals; ++i) out << (i ? "," : "") << board.attempt.goalLeft[i];
+    out << "],\"stars\":" << board.attempt.stars
+        << ",\"levelOver\":" << (board.attempt.levelOver ? "true" : "false") << ",\"result\":\""
+        << resultName(board.attempt.levelResult) << "\",\"cells\":[";
     for (int r = 0; r < GameLayer::kSize; ++r) {
         out << (r ? ",[" : "[");
         for (int c = 0; c < GameLayer::kSize; ++c) {

@@ -16,54 +16,53 @@ namespace {
 constexpr double kAttemptSeconds = 1800;
 constexpr int kCatchUpFrames = 120;
 
-struct Attempt {
+struct BotAttempt {
     long seed = 0;
-    int result = GameLayer::kResultNone;
+    int result = Attempt::kResultNone;
     int score = 0, stars = 0, moves = 0, reshuffles = 0;
     double seconds = 0;
 };
 
 const char* resultName(int result) {
-    return result == GameLayer::kResultWon    ? "won"
-           : result == GameLayer::kResultLost ? "lost"
-                                              : "none";
+    return result == Attempt::kResultWon ? "won" : result == Attempt::kResultLost ? "lost" : "none";
 }
 
 // The board takes a swap: it rests after its last turn, and moves or time are left.
 bool wantsMove(const GameLayer& b) {
-    if (!b.canTouchBegan() || b.playerMoved || b.resultShown) return false;
+    if (!b.canTouchBegan() || b.attempt.playerMoved || b.attempt.resultShown) return false;
     bool timed = b.levelInfo && b.levelInfo->time > 0;
-    return timed ? b.timeLeft > 0 : b.movesLeft > 0;
+    return timed ? b.attempt.timeLeft > 0 : b.attempt.movesLeft > 0;
 }
 
-void play(SimBoard& board, SimBot& bot, Attempt& a) {
+void play(SimBoard& board, SimBot& bot, BotAttempt& a) {
     auto* director = eng::Director::getInstance();
     double start = director->getTotalTime();
-    while (board.levelResult == GameLayer::kResultNone &&
+    while (board.attempt.levelResult == Attempt::kResultNone &&
            director->getTotalTime() - start < kAttemptSeconds) {
         BotMove m;
         if (wantsMove(board) && bot.choose(board, m)) {
             // A swipe from the first cell's centre towards the second's.
             eng::HeadlessRunner::touchBegan(board.cellPos[m.r1][m.c1]);
             eng::HeadlessRunner::touchEnded(board.cellPos[m.r2][m.c2]);
-            if (board.playerMoved) ++a.moves;
+            if (board.attempt.playerMoved) ++a.moves;
         }
         eng::HeadlessRunner::step();
     }
     // The bar (and with it the stars) climbs on for a moment after the decision.
     int target = board.levelInfo ? board.levelInfo->score : 0;
     for (int frame = 0; frame < kCatchUpFrames; ++frame) {
-        if (board.progressShown >= GameLayer::barPercent(board.score, target)) break;
+        if (board.attempt.progressShown >= GameLayer::barPercent(board.attempt.score, target))
+            break;
         eng::HeadlessRunner::step();
     }
-    a.result = board.levelResult;
-    a.score = board.score;
-    a.stars = board.stars;
+    a.result = board.attempt.levelResult;
+    a.score = board.attempt.score;
+    a.stars = board.attempt.stars;
     a.reshuffles = board.reshuffles;
     a.seconds = director->getTotalTime() - start;
 }
 
-void printAttempt(std::ostream& out, const Attempt& a) {
+void printAttempt(std::ostream& out, const BotAttempt& a) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%ld,\"result\":\"%s\",\"score\":%d,\"stars\":%d,\"moves\":%d,"
@@ -79,15 +78,15 @@ bool runBotGames(SimSession& session, SimBot::Kind kind, long firstSeed, int gam
     long long scoreSum = 0, starSum = 0;
     auto began = std::chrono::steady_clock::now();
     for (int i = 0; i < games; ++i) {
-        Attempt a;
+        BotAttempt a;
         a.seed = firstSeed + i;
         if (!session.newBoard(a.seed, error)) return false;
         SimBot bot(kind, a.seed);
         play(*session.board(), bot, a);
         printAttempt(out, a);
         ++totals.games;
-        totals.wins += a.result == GameLayer::kResultWon;
-        totals.undecided += a.result == GameLayer::kResultNone;
+        totals.wins += a.result == Attempt::kResultWon;
+        totals.undecided += a.result == Attempt::kResultNone;
         scoreSum += a.score, starSum += a.stars;
     }
     double ms =

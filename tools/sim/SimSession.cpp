@@ -116,7 +116,8 @@ bool SimSession::newBoard(long seed, std::string& error) {
     }
     SimBoard* board = board_;
     if (!eng::HeadlessRunner::runUntil(
-            [board] { return board->initFinish() && !board->rearranging; }, kSettleSeconds)) {
+            [board] { return board->initFinish() && !board->attempt.rearranging; },
+            kSettleSeconds)) {
         error = "the opening sequence did not end within 60 s";
         return false;
     }
@@ -124,8 +125,9 @@ bool SimSession::newBoard(long seed, std::string& error) {
 }
 
 bool SimSession::settled() const {
-    if (board_->levelOver || board_->levelResult != GameLayer::kResultNone) return true;
-    return board_->atRest() && !board_->playerMoved;
+    if (board_->attempt.levelOver || board_->attempt.levelResult != Attempt::kResultNone)
+        return true;
+    return board_->atRest() && !board_->attempt.playerMoved;
 }
 
 bool SimSession::run(const std::vector<SimCommand>& commands, std::ostream& out,
