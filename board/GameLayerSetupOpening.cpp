@@ -75,7 +75,7 @@ void GameLayer::openGoalBanner() {
         icon->setOpacity(0);
         icon->setScale(0.8f);
         icon->setPosition(eng::Vec2(375 + 55 * i, 550));
-        icon->showCount(goalLeft[i]);
+        icon->showCount(attempt.goalLeft[i]);
         icon->runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.2f * i), eng::FadeIn::create(0.2f),
              eng::ScaleTo::create(0.2f, 1.0f), eng::ScaleTo::create(0.2f, 0.8f)}));
