@@ -1,6 +1,9 @@
 // Application start-up, pause and resume.
 #include "app/AppDelegate.h"
 
+#include <string>
+#include <vector>
+
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/base/GameGlobals.h"
@@ -12,6 +15,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/PropertyList.h"
 #include "engine/textures/Texture2D.h"
+#include "level/LevelManager.h"
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
@@ -38,6 +42,23 @@ void connectPlatform(DeiceInfo* device) {
     if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
 }
+
+// What the database needs of the higher layers, handed down before it starts.
+void prepareDatabase(DeiceInfo* device) {
+    // Refreshed by the game thread whenever the login changes the player's name or picture.
+    GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
+    GameDao::setTradeNumbers([device] { return device->getOutTradNo(); });
+    GameDao::setTargetScore([](int level) {
+        const ChengyuInfo* info = g_levelmanager_ ? g_levelmanager_->GetLevel(level) : nullptr;
+        return info ? info->score : 0;
+    });
+    std::vector<std::string> placeholders;
+    for (const char* key : {"nickyouke", "nickcomputer"}) {
+        auto it = g_localizable_string.find(key);
+        if (it != g_localizable_string.end()) placeholders.push_back(it->second);
+    }
+    GameDao::setPlaceholderNames(placeholders);
+}
 }  // namespace
 
 AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
@@ -52,6 +73,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     device->init();
     log("init device end");
     HttpUtil::sharedHttpUtil();
+    prepareDatabase(device);
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();
@@ -60,6 +82,8 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
 }
 
 AppDelegate::~AppDelegate() {
+    // Every way out (the exit dialog, the window closed, the end of --frames) ends here.
+    GameDao::lastDatabaseStep();
     AudioEngine::getInstance()->end();
 }
 

@@ -68,6 +68,15 @@ string(LENGTH "${key_base}" key_base_length)
 if(NOT key_base_length EQUAL 16)
     orchard_settings_fail("\"prefKeyBase\" must be 16 lowercase hexadecimal digits")
 endif()
+orchard_settings_get(seal_key "${settings_json}" sealKey STRING)
+string(LENGTH "${seal_key}" seal_key_length)
+if(NOT seal_key MATCHES "^[0-9a-f]+$" OR NOT seal_key_length EQUAL 30)
+    orchard_settings_fail("\"sealKey\" must be 30 lowercase hexadecimal digits")
+endif()
+orchard_settings_get(seal_crc_start "${settings_json}" sealCrcStart NUMBER)
+if(NOT seal_crc_start MATCHES "^(0|[1-9][0-9]*)$" OR seal_crc_start GREATER 4294967295)
+    orchard_settings_fail("\"sealCrcStart\" must be a whole number 0 to 4294967295")
+endif()
 orchard_settings_distinct_numbers(markers "${settings_json}" prefMarkers 10 4294967295)
 # 72 distinct numbers, none above 71: every bit position exactly once.
 orchard_settings_distinct_numbers(move_seq "${settings_json}" prefMoveSeq 72 71)
@@ -92,6 +101,12 @@ foreach(i RANGE 0 14 2)
     list(APPEND key_base_bytes "0x${byte}")
 endforeach()
 list(JOIN key_base_bytes ", " PREF_KEY_BASE)
+set(seal_key_bytes)
+foreach(i RANGE 0 28 2)
+    string(SUBSTRING "${seal_key}" ${i} 2 byte)
+    list(APPEND seal_key_bytes "0x${byte}")
+endforeach()
+list(JOIN seal_key_bytes ", " SEAL_KEY)
 list(JOIN markers "u, " PREF_MARKERS)
 list(JOIN move_seq ", " PREF_MOVE_SEQ)
 
@@ -111,6 +126,10 @@ inline constexpr uint32_t kPrefMoveSeq[72] = {@PREF_MOVE_SEQ@};
 // The bridge: the base of share links and the account id used when a login names none.
 inline constexpr char kShareLinkBase[] = \"@share_link_base@\";
 inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
+
+// Sealing of best results: never change these once results are stored with them.
+inline constexpr uint8_t kSealKey[15] = {@SEAL_KEY@};
+inline constexpr uint32_t kSealCrcStart = @seal_crc_start@u;
 
 }  // namespace build_settings
 ")

@@ -54,7 +54,7 @@ void TUserDefault::initData(const std::string& deviceId) {
     setCallUpResult(kCallUpNone);
     firstLogin_ = false;
     // A second start in the same process begins from nothing, as a new process would.
-    values_.fill(0);
+    for (auto& v : values_) v = 0;
 
     values_[22] = getDValu(22, prefs::prefKey(22).def);
     if (values_[22] <= 4) migrateLegacyValues();
@@ -115,9 +115,15 @@ void TUserDefault::emptyLocalValues() {
 
 int32_t TUserDefault::getIntegerForKey(int id) {
     if (!isCachedId(id)) return 0;
-    int32_t& v = values_[id];
-    if (v < 0 || (id == 1 && v > kMaxCoins)) v = 0;
+    int32_t v = readShared(id);
+    if (v != values_[id]) values_[id] = v;
     return v;
+}
+
+int32_t TUserDefault::readShared(int id) const {
+    if (!isCachedId(id)) return 0;
+    int32_t v = values_[id];
+    return v < 0 || (id == 1 && v > kMaxCoins) ? 0 : v;
 }
 
 void TUserDefault::setIntegerForKey(int id, int32_t value) {

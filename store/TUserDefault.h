@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -37,6 +38,9 @@ public:
     bool hasDecodeError() const { return decodeError_; }
 
     int32_t getIntegerForKey(int id);
+    // The cached value as getIntegerForKey answers it, safe from any thread (the database
+    // thread reads the player's id and level so), and without touching the cache.
+    int32_t readShared(int id) const;
     // Notifies the outbox when a key of the upload set changes.
     void setIntegerForKey(int id, int32_t value);
     // For values from the server and bookkeeping: never notifies.
@@ -97,7 +101,8 @@ private:
 
     eng::UserDefault* store_;
     bool decodeError_ = false;
-    std::array<int32_t, prefs::kCacheSize> values_{};
+    // Atomic so that another thread's read of a key is one whole 32-bit value.
+    std::array<std::atomic<int32_t>, prefs::kCacheSize> values_{};
     bool firstLogin_ = false;
     std::string starString_;
     PrefCodec codec_;
