@@ -38,11 +38,13 @@ void DbTest::SetUp() {
     GameDao::setTargetScore([](int level) { return 1000; });
     GameDao::backGround = false;
     GameDao::levelScene = true;
+    TUserDefault::GetInstance()->setOutbox(&prefOutbox_);
     TUserDefault::GetInstance()->initData(kTestDevice);
     restart();
 }
 
 void DbTest::TearDown() {
+    TUserDefault::GetInstance()->setOutbox(nullptr);
     worker_.reset();
     dao_.reset();
     DBUtil::closeDB();
@@ -53,6 +55,7 @@ void DbTest::TearDown() {
 void DbTest::restart() {
     worker_.reset();
     dao_ = std::make_unique<GameDao>(clock_, dbFile());
+    prefOutbox_.dao = dao_.get();
     worker_ = std::make_unique<DbWorker>(*dao_, clock_, uploader_, responses_);
     ASSERT_TRUE(worker_->startPhase());
 }

@@ -10,6 +10,7 @@
 #include "store/DbWorker.h"
 #include "store/GameDao.h"
 #include "store/OutboxUploader.h"
+#include "store/PrefOutbox.h"
 #include "store/ResponseQueue.h"
 #include "tests/support/EngineFixture.h"
 
@@ -50,6 +51,18 @@ public:
     int errors = 1;
 };
 
+// The preference store's outbox in these tests: the test's own GameDao, never the process's.
+class DaoPrefOutbox : public PrefOutbox {
+public:
+    void insertTool() override {
+        if (dao) dao->insertTool();
+    }
+    void insertBuyprop(int price, int count, int payType, int product) override {
+        if (dao) dao->insertBuyprop(price, count, payType, product);
+    }
+    GameDao* dao = nullptr;
+};
+
 class DbTest : public EngineFixture {
 protected:
     void SetUp() override;
@@ -70,4 +83,5 @@ protected:
     ResponseQueue responses_;
     std::unique_ptr<GameDao> dao_;
     std::unique_ptr<DbWorker> worker_;
+    DaoPrefOutbox prefOutbox_;
 };
