@@ -1,0 +1,84 @@
+// orchard-db's store: the real GameDao and its worker on a data directory, uploads off.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "store/DbClock.h"
+#include "store/DbTable.h"
+#include "store/DbWorker.h"
+#include "store/GameDao.h"
+#include "store/OutboxUploader.h"
+#include "store/PrefOutbox.h"
+#include "store/ResponseQueue.h"
+#include "tools/db/DbCommand.h"
+
+class LevelManager;
+
+class DbSession {
+public:
+    struct Options {
+        std::string dataDir, device, assets;
+        std::optional<int64_t> now;
+    };
+    explicit DbSession(const Options& options);
+    ~DbSession();
+
+    // The start phase; false when the database cannot be opened.
+    bool start();
+    // Carries out one command, printing what it prints; false when the database failed.
+    bool run(const DbCommand& c);
+    // Runs cycles until the ring is empty; false when a batch could not be written.
+    bool flush();
+
+    static std::optional<DbTable> tableByName(const std::string& name);
+
+private:
+    class ToolClock : public DbClock {
+    public:
+        int64_t monotonic() const override { return DbClock::system()->monotonic(); }
+        int64_t gameTime() const override { return now ? *now : DbClock::system()->gameTime(); }
+        int64_t deviceTime() const override { return gameTime(); }
+        int64_t deviceMillis() const override { return DbClock::system()->deviceMillis(); }
+        std::optional<int64_t> now;
+    };
+    class Outbox : public PrefOutbox {
+    public:
+        explicit Outbox(GameDao& dao) : dao_(dao) {}
+        void insertTool() override { dao_.insertTool(); }
+        void insertBuyprop(int price, int count, int payType, int product) override {
+            dao_.insertBuyprop(price, count, payType, product);
+        }
+
+    private:
+        GameDao& dao_;
+    };
+    class NoUploads : public OutboxUploader {
+    public:
+        void PostBestbattle(int, int, const std::string&, const std::string&) override {}
+        void PostBattle(int, const std::string&, const std::string&, const std::string&) override {}
+        void PostBuyprop(int, const std::string&, const std::string&) override {}
+        void PostMassMsg(const std::string&) override {}
+        void postToolData() override {}
+        void PostGetFriends() override {}
+        void PostGetFriendMail() override {}
+        void PostGetMsg() override {}
+        void PostCheckMsg() override {}
+    };
+
+    void printBest(int level);
+    void tables();
+    bool dump(DbTable table);
+    bool outbox();
+    [[noreturn]] void soak(int batch);
+    bool runEdit(const DbCommand& c);
+
+    ToolClock clock_;
+    NoUploads uploads_;
+    ResponseQueue responses_;
+    std::unique_ptr<GameDao> dao_;
+    std::unique_ptr<DbWorker> worker_;
+    std::unique_ptr<Outbox> prefOutbox_;
+    std::unique_ptr<LevelManager> levels_;
+};
