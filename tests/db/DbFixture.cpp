@@ -36,6 +36,7 @@ void DbTest::SetUp() {
     EngineFixture::SetUp();
     GameDao::setBridge({kTestDevice, "Me", "me.png"});
     GameDao::setTargetScore([](int level) { return 1000; });
+    GameDao::setTradeNumbers([] { return std::string("T-1"); });
     GameDao::backGround = false;
     GameDao::levelScene = true;
     TUserDefault::GetInstance()->setOutbox(&prefOutbox_);
@@ -49,6 +50,7 @@ void DbTest::TearDown() {
     dao_.reset();
     DBUtil::closeDB();
     GameDao::setTargetScore(nullptr);
+    GameDao::setTradeNumbers(nullptr);
     EngineFixture::TearDown();
 }
 

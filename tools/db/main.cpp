@@ -5,50 +5,48 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Usage.h"
 #include "store/DecimalText.h"
 #include "tools/db/DbCommand.h"
 #include "tools/db/DbSession.h"
 
 namespace {
-int usageError(const std::string& why) {
-    fprintf(stderr, "orchard-db: %s\n", why.c_str());
-    return 2;
+const eng::Usage kUsage("orchard-db", dbUsage());
+
+bool isOption(const std::string& a) {
+    return a == "--data-dir" || a == "--device" || a == "--now" || a == "--assets";
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
     // Standard output carries the JSON lines; the database's log stays out of the way.
     eng::setLogToStderr(false);
     DbSession::Options options;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help") {
-            printf("%s", dbUsage());
-            return 0;
-        }
-        bool option = a == "--data-dir" || a == "--device" || a == "--now" || a == "--assets";
-        if (!option || !words.empty()) {
+        if (!words.empty() || !isOption(a)) {
+            if (words.empty() && a.size() > 1 && a[0] == '-') return kUsage.unknownOption(a);
             words.push_back(a);
             continue;
         }
-        if (i + 1 >= argc) return usageError(a + " needs a value");
+        if (i + 1 >= argc) return kUsage.fail(a + " needs a value");
         std::string v = argv[++i];
         if (a == "--data-dir") options.dataDir = v;
         if (a == "--device") options.device = v;
         if (a == "--assets") options.assets = v;
         if (a == "--now") {
             options.now = parseDecimal(v);
-            if (!options.now || *options.now < 0) return usageError("--now takes seconds");
+            if (!options.now || *options.now < 0) return kUsage.fail("--now takes seconds");
         }
     }
-    if (options.dataDir.empty() || options.device.empty()) {
-        return usageError("--data-dir and --device are needed");
+    if (options.dataDir.empty() || options.device.empty() || words.empty()) {
+        return kUsage.fail("--data-dir, --device and a command are needed");
     }
     std::vector<DbCommand> commands;
     std::string why;
-    if (words.empty()) return usageError("no command");
-    if (!parseCommands(words, commands, why)) return usageError(why);
+    if (!parseCommands(words, commands, why)) return kUsage.fail(why);
 
     DbSession session(options);
     if (!session.start()) {

@@ -8,6 +8,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Usage.h"
 #include "engine/base/UserDefault.h"
+#include "store/DBUtil.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -80,8 +82,14 @@ int main(int argc, char** argv) {
     if (dataDir.empty() || device.empty() || cmd.empty()) {
         return kUsage.fail("--data-dir, --device and a command are needed");
     }
-    eng::FileUtils::getInstance()->setWritablePath(dataDir);
+    auto* files = eng::FileUtils::getInstance();
+    files->setWritablePath(dataDir);
+    // A value of the upload set marks the prop record in this directory's database.
+    DBUtil::dbPath = files->getWritablePath() + "game.db";
+    GameDao::setBridge({device, "", ""});
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(device);
-    return run(prefs, cmd);
+    int status = run(prefs, cmd);
+    GameDao::lastDatabaseStep();
+    return status;
 }
