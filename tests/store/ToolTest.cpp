@@ -96,6 +96,15 @@ TEST_F(PrefsToolTest, BuildRefusesBrokenPreferenceSettings) {
         {"16 lowercase hexadecimal digits",
          [](rapidjson::Document& d) { d["prefKeyBase"].SetString("fc2dd6d0b666d3"); }},
         {"must be a STRING", [](rapidjson::Document& d) { d.RemoveMember("prefKeyBase"); }},
+        {"30 lowercase hexadecimal digits",
+         [](rapidjson::Document& d) { d["sealKey"].SetString("381576E094F47B11EFCB6DCD00A4EE"); }},
+        {"30 lowercase hexadecimal digits",
+         [](rapidjson::Document& d) { d["sealKey"].SetString("381576e094f47b11efcb6dcd00a4"); }},
+        {"whole number 0 to 4294967295",
+         [](rapidjson::Document& d) { d["sealCrcStart"] = uint64_t(4294967296); }},
+        {"whole number 0 to 4294967295", [](rapidjson::Document& d) { d["sealCrcStart"] = -1; }},
+        {"\"sealCrcStart\" must be a NUMBER",
+         [](rapidjson::Document& d) { d["sealCrcStart"].SetString("7"); }},
     };
     const std::string file = dataDir() + "settings.json", header = dataDir() + "BuildSettings.h";
     for (auto& [message, edit] : cases) {

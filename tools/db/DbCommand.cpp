@@ -54,6 +54,20 @@ bool fits(Arg kind, const std::string& word) {
     return false;
 }
 
+const char* fault(Arg kind) {
+    switch (kind) {
+        case Arg::Int:
+            return "malformed number";
+        case Arg::Table:
+            return "unknown table";
+        case Arg::Digits:
+            return "not star digits:";
+        case Arg::Text:
+            break;
+    }
+    return "bad argument";
+}
+
 bool check(const DbCommand& c, std::string& why) {
     for (const CommandSpec& spec : specs()) {
         if (c.name != spec.name) continue;
@@ -63,7 +77,7 @@ bool check(const DbCommand& c, std::string& why) {
         }
         for (size_t i = 0; i < c.args.size(); ++i) {
             if (!fits(spec.args[i], c.args[i])) {
-                why = c.name + ": bad argument " + c.args[i];
+                why = c.name + ": " + fault(spec.args[i]) + " " + c.args[i];
                 return false;
             }
         }
