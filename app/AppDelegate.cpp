@@ -23,12 +23,12 @@
 #include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 using namespace eng;
 
 namespace {
-constexpr int kKeyMusic = 10;
 
 // The bridge's overlays and the scheduler's slots that are layers of this frame or its screens.
 void connectPlatform(DeiceInfo* device) {
@@ -101,7 +101,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     if (LoadingLayer::m_pInstance) LoadingLayer::m_pInstance->leaveLoading();
     GameDao::backGround = true;
-    if (TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) == 1) {
+    if (TUserDefault::GetInstance()->getIntegerForKey(prefs::kMusic) == 1) {
         AudioEngine::getInstance()->pauseBackgroundMusic();
     }
     log("game onPause");
@@ -110,7 +110,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     GameDao::backGround = false;
-    if (TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) == 1) {
+    if (TUserDefault::GetInstance()->getIntegerForKey(prefs::kMusic) == 1) {
         AudioEngine::getInstance()->resumeBackgroundMusic();
     }
     log("game onResume");

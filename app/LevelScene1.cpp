@@ -7,11 +7,8 @@
 #include "engine/base/Log.h"
 #include "level/LevelManager.h"
 #include "screens/meta/LevelLayer1.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
-
-namespace {
-constexpr int kKeyLevel = 8, kKeySelectLevel = 9;
-}  // namespace
 
 bool LevelScene1::init() {
     eng::Scene::init();
@@ -21,8 +18,9 @@ bool LevelScene1::init() {
 
 void LevelScene1::playLevel(int level) {
     TUserDefault* prefs = TUserDefault::GetInstance();
-    prefs->setIntegerForKey(kKeySelectLevel, level);
-    if (prefs->getIntegerForKey(kKeyLevel) < level) prefs->setIntegerForKey(kKeyLevel, level);
+    prefs->setIntegerForKey(prefs::kSelectLevel, level);
+    if (prefs->getIntegerForKey(prefs::kLevel) < level)
+        prefs->setIntegerForKey(prefs::kLevel, level);
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
     ZhuyanLayer* container = ZhuyanLayer::create();
     container->addChild(GameLayer::create());

@@ -8,6 +8,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
@@ -48,14 +49,16 @@ BENCHMARK(BM_getIntegerForKey);
 void BM_setIntegerForKey(benchmark::State& state) {
     TUserDefault* prefs = startedStore();
     int32_t value = 0;
-    for (auto _ : state) prefs->setIntegerForKey(2, ++value);
+    for (auto _ : state) prefs->setIntegerForKey(prefs::kHammer, ++value);
 }
 BENCHMARK(BM_setIntegerForKey);
 
 void BM_encodeDecode(benchmark::State& state) {
     TUserDefault* prefs = startedStore();
     int32_t value = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(prefs->decode(prefs->encode(++value, 1), 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            prefs->decode(prefs->encode(++value, prefs::kCoins), prefs::kCoins));
 }
 BENCHMARK(BM_encodeDecode);
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
@@ -33,7 +34,7 @@ void setUpGame() {
     files->setSearchPaths({ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
     files->setWritablePath(std::string(mkdtemp(&dir[0])) + "/");
     TUserDefault::GetInstance()->initData("bench");
-    TUserDefault::GetInstance()->setIntegerForKeyT(9, kLevel);
+    TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, kLevel);
     g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
 }
 

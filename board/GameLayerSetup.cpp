@@ -16,12 +16,11 @@
 #include "engine/nodes/Sprite.h"
 #include "level/LevelManager.h"
 #include "platform/clock/DeviceClock.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
-constexpr int kKeyLevel = 8;        // "level": the highest level reached
-constexpr int kKeySelectLevel = 9;  // "selectLevel": the level chosen on the map
-constexpr int kHudZ = 20;           // the head-up display lies over the nine board layers
+constexpr int kHudZ = 20;  // the head-up display lies over the nine board layers
 // The goal icons show themselves on the opening banner and fly into the display's slots, so
 // they lie over the display.
 constexpr int kGoalIconZ = kHudZ + 1;
@@ -59,8 +58,8 @@ bool GameLayer::init() {
     // The board's draw is its settle hook: it must run every frame, also without a window.
     setDrawHook(true);
     TUserDefault* prefs = TUserDefault::GetInstance();
-    maxReached = prefs->getIntegerForKey(kKeyLevel);
-    curLevel = std::clamp(int(prefs->getIntegerForKey(kKeySelectLevel)), 1, kMaxLevel);
+    maxReached = prefs->getIntegerForKey(prefs::kLevel);
+    curLevel = std::clamp(int(prefs->getIntegerForKey(prefs::kSelectLevel)), 1, kMaxLevel);
     if (g_levelmanager_) g_levelmanager_->GetLevel(curLevel);
     setKeypadEnabled(true);
     initControl();

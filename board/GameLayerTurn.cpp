@@ -8,11 +8,10 @@
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Log.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
-
-constexpr int kKeyLoginState = 27;
 constexpr int kLoggedInOutside = 3;
 
 // The families in the order they act; a family acts only when the level has it.
@@ -99,7 +98,7 @@ void GameLayer::update(float) {
         closeTurn(attempt, *this);
     FlushToolBar();
     if (!s_force_exit_shown_ && accountMismatched() &&
-        TUserDefault::GetInstance()->getIntegerForKey(kKeyLoginState) == kLoggedInOutside) {
+        TUserDefault::GetInstance()->getIntegerForKey(prefs::kLoginState) == kLoggedInOutside) {
         s_force_exit_shown_ = true;
         attempt.playActive = false;
         PopForceExit();

@@ -1,6 +1,7 @@
 // The preference key table: each id's default, what the local-data reset writes, its legacy name.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace prefs {
@@ -9,22 +10,57 @@ namespace prefs {
 constexpr int kCacheSize = 100;
 constexpr int kLastUsedKey = 50;
 
-// Keys the bridge and the scheduler read and write.
+// Every key by name; no other file spells a key's number. The meanings are the key table's.
 constexpr int kCoins = 1;
-constexpr int kPower = 12;
-constexpr int kPowerAnchor = 16;  // regeneration anchor, game-clock seconds
-constexpr int kAccountId = 23;
-constexpr int kPendingCall = 25;  // argument x 10 + kind of the platform call under way
-constexpr int kLoginState = 27;   // 1 guest, 2 login under way, 3 logged in
-constexpr int kNetResult = 45;
-
-// Keys the level flow reads and writes.
-constexpr int kAddstep = 4;  // add-moves props held
+constexpr int kHammer = 2;
+constexpr int kMagicbar = 3;  // magic-wand props held
+constexpr int kAddstep = 4;   // add-moves props held
+constexpr int kSupermagic = 5;
 constexpr int kAddtime = 6;  // add-time props held
+constexpr int kFlush = 7;    // shuffle props held
 constexpr int kLevel = 8;    // highest level reached
 constexpr int kSelectLevel = 9;
-constexpr int kSliver = 28;               // silver coins
+constexpr int kMusic = 10;   // music on (1) or off (0)
+constexpr int kEffect = 11;  // sound effects on (1) or off (0)
+constexpr int kPower = 12;
+constexpr int kPowerBottle5 = 13;
+constexpr int kPowerBottle30 = 14;
+constexpr int kUnused15 = 15;
+constexpr int kPowerAnchor = 16;  // regeneration anchor, game-clock seconds
+constexpr int kCommentTime = 17;  // the last rate-the-game action
+constexpr int kOldSignInStamp = 18;
+constexpr int kOldSignInCount = 19;
+constexpr int kClaimStamp = 20;
+constexpr int kClaimCount = 21;
+constexpr int kFormatVersion = 22;  // 4 or less: the plain-key format of earlier versions
+constexpr int kAccountId = 23;
+constexpr int kShareStamp = 24;
+constexpr int kPendingCall = 25;  // argument x 10 + kind of the platform call under way
+constexpr int kVersionCode = 26;  // the last application version code seen
+constexpr int kLoginState = 27;   // 1 guest, 2 login under way, 3 logged in
+constexpr int kSliver = 28;       // silver coins
+constexpr int kSignInCount = 29;  // sign-ins in the current cycle
+constexpr int kSignInTime = 30;
+constexpr int kSignInCycleStart = 31;
+constexpr int kToolSwap = 32;  // swap props held
+constexpr int kPayMethod = 33;
+constexpr int kUnused34 = 34;  // not in the table: cached, never written, kept by the reset
 constexpr int kUnlimitedPowerStart = 35;  // game-clock start of the hour of unlimited power
+constexpr int kDiscountStamp = 36;
+constexpr int kNewPlayerPack = 37;  // the new-player pack is on offer (1) or bought (0)
+constexpr int kPowerBottle1 = 38;   // power gifts received from friends
+constexpr int kAskPowerTime = 39;
+constexpr int kLaunchCount = 40;  // start-screen launches; the reset adds 100
+constexpr int kPricePoints = 41;  // the price points of all purchases
+constexpr int kOfferMarker = 42;
+constexpr int kOfferTime = 43;
+constexpr int kSystemMessageTime = 44;
+constexpr int kNetResult = 45;
+constexpr int kStarRewardTarget = 46;
+constexpr int kPowerGiftsToday = 47;
+constexpr int kPowerGiftTime = 48;
+constexpr int kFirstRunTime = 49;
+constexpr int kRateRewardSettled = 50;
 
 enum class LegacyKind { None, Integer, Boolean };
 // What the local-data reset does to a key.
@@ -38,6 +74,11 @@ struct PrefKey {
     const char* legacyName = nullptr;
     LegacyKind legacyKind = LegacyKind::None;
 };
+
+// The name a key is stored under: "1000" and the id.
+std::string storedName(int id);
+// The id of a stored name, -1 for a name that is not a key's.
+int idOfStoredName(const std::string& name);
 
 // Ids without an entry (0, 34, 51 to 99) read as default 0, kept by the reset, no legacy name.
 const PrefKey& prefKey(int id);

@@ -14,17 +14,20 @@
 namespace {
 // Coins beyond this cannot be earned in play: such a value reads as 0.
 constexpr int32_t kMaxCoins = 200000;
-constexpr int32_t kFormatVersion = 5;
+constexpr int32_t kCurrentFormat = 5;
 constexpr char kStarStringName[] = "level_star";
 
 bool isCachedId(int id) {
     return id >= 0 && id < prefs::kCacheSize;
 }
 
-std::string storedName(int id) {
-    return "1000" + std::to_string(id);
+// The sum, held at the top of the 32 bits instead of wrapping round.
+int32_t saturatedSum(int32_t value, int64_t delta) {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t(value) + delta, INT32_MAX));
 }
 }  // namespace
+
+using prefs::storedName;
 
 TUserDefault* TUserDefault::GetInstance() {
     static TUserDefault* instance = new TUserDefault();
@@ -48,39 +51,59 @@ int64_t TUserDefault::now() const {
     return clock_->now();
 }
 
-void TUserDefault::initData(const std::string& deviceId) {
+void TUserDefault::beginLoad(const std::string& deviceId) {
     decodeError_ = false;
     codec_ = PrefCodec(deviceId);
     setCallUpResult(kCallUpNone);
     firstLogin_ = false;
     // A second start in the same process begins from nothing, as a new process would.
     for (auto& v : values_) v = 0;
-
-    values_[22] = getDValu(22, prefs::prefKey(22).def);
-    if (values_[22] <= 4) migrateLegacyValues();
-    for (int id : prefs::loadOrder()) values_[id] = getDValu(id, prefs::prefKey(id).def);
-    if (values_[49] == 0) setTimeForKey(49);
-    if (values_[42] != 1) {
-        setIntegerForKeyT(42, 1);
-        setIntegerForKeyT(43, 0);
+    // An entry the store had to leave out fails its check like a value that does not decode.
+    for (const std::string& name : store_->takeDamagedEntries()) {
+        int id = prefs::idOfStoredName(name);
+        getErrorCode(id >= 0 ? id : 0);
     }
-    setIntegerForKeyT(22, kFormatVersion);
+    values_[prefs::kFormatVersion] =
+        getDValu(prefs::kFormatVersion, prefs::prefKey(prefs::kFormatVersion).def);
+}
+
+void TUserDefault::initData(const std::string& deviceId) {
+    beginLoad(deviceId);
+    if (values_[prefs::kFormatVersion] <= 4) migrateLegacyValues();
+    for (int id : prefs::loadOrder()) values_[id] = getDValu(id, prefs::prefKey(id).def);
+    if (values_[prefs::kFirstRunTime] == 0) setTimeForKey(prefs::kFirstRunTime);
+    if (values_[prefs::kOfferMarker] != 1) {
+        setIntegerForKeyT(prefs::kOfferMarker, 1);
+        setIntegerForKeyT(prefs::kOfferTime, 0);
+    }
+    setIntegerForKeyT(prefs::kFormatVersion, kCurrentFormat);
     markerRng_.seed(static_cast<std::minstd_rand::result_type>(now()));
     starString_ = store_->getStringForKey(kStarStringName, "");
 }
 
-void TUserDefault::migrateLegacyValues() {
-    for (int id : prefs::migrationOrder()) {
-        const prefs::PrefKey& key = prefs::prefKey(id);
-        int32_t value = key.legacyKind == prefs::LegacyKind::Boolean
-                            ? store_->getBoolForKey(key.legacyName, key.def != 0)
-                            : store_->getIntegerForKey(key.legacyName, key.def);
-        setIntegerForKey(id, value);
+void TUserDefault::peekData(const std::string& deviceId) {
+    beginLoad(deviceId);
+    for (int id : prefs::loadOrder()) values_[id] = getDValu(id, prefs::prefKey(id).def);
+    // A store of the plain-key format shows the values the first start would move over.
+    if (values_[prefs::kFormatVersion] <= 4) {
+        for (int id : prefs::migrationOrder()) values_[id] = legacyValue(id);
     }
+    starString_ = store_->getStringForKey(kStarStringName, "");
+}
+
+int32_t TUserDefault::legacyValue(int id) {
+    const prefs::PrefKey& key = prefs::prefKey(id);
+    return key.legacyKind == prefs::LegacyKind::Boolean
+               ? store_->getBoolForKey(key.legacyName, key.def != 0)
+               : store_->getIntegerForKey(key.legacyName, key.def);
+}
+
+void TUserDefault::migrateLegacyValues() {
+    for (int id : prefs::migrationOrder()) setIntegerForKey(id, legacyValue(id));
 }
 
 void TUserDefault::settleStartUp() {
-    if (getIntegerForKey(27) == 2) setIntegerForKey(27, 1);
+    if (getIntegerForKey(prefs::kLoginState) == 2) setIntegerForKey(prefs::kLoginState, 1);
     if (decodeError_) {
         GameDao::GetInstance()->emptyLocaldata();
         decodeError_ = false;
@@ -95,7 +118,7 @@ void TUserDefault::emptyLocalValues() {
                 setIntegerForKeyT(id, key.resetValue);
                 break;
             case prefs::ResetRule::AddHundred:
-                setIntegerForKeyT(id, getIntegerForKey(id) + 100);
+                setIntegerForKeyT(id, saturatedSum(getIntegerForKey(id), 100));
                 break;
             case prefs::ResetRule::Now:
                 setIntegerForKeyT(id, static_cast<int32_t>(now()));
@@ -141,8 +164,7 @@ void TUserDefault::setIntegerForKeyT(int id, int32_t value) {
 }
 
 void TUserDefault::addIntegerForKey(int id, int64_t delta) {
-    int64_t sum = static_cast<int64_t>(getIntegerForKey(id)) + delta;
-    setIntegerForKey(id, static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)));
+    setIntegerForKey(id, saturatedSum(getIntegerForKey(id), delta));
 }
 
 int32_t TUserDefault::getDValu(int id, int32_t def) {

@@ -32,6 +32,8 @@ public:
 
     // Start-up, once, before any value is read: migrates and loads every value.
     void initData(const std::string& deviceId);
+    // Loads every value as the start-up would, writing nothing: for tools that only look.
+    void peekData(const std::string& deviceId);
     // Start-up, once the bridge and the database are up: ends an interrupted login and, when a
     // stored value failed its check, resets the local progress.
     void settleStartUp();
@@ -69,8 +71,8 @@ public:
     void postCallUp(int32_t code, const std::string& text);
     bool takeCallUp(int32_t& code, std::string& text);
 
-    void setNetResult(int32_t result) { setIntegerForKeyT(45, result); }
-    int32_t getNetResult() { return getIntegerForKey(45); }
+    void setNetResult(int32_t result) { setIntegerForKeyT(prefs::kNetResult, result); }
+    int32_t getNetResult() { return getIntegerForKey(prefs::kNetResult); }
     void setIfFirstLogin(bool first) { firstLogin_ = first; }
     bool getIfFirstLogin() const { return firstLogin_; }
 
@@ -95,7 +97,12 @@ public:
 private:
     TUserDefault();
     int64_t now() const;
+    // The part of a load both kinds share: the flags, the device's encoding, damaged entries
+    // and the data-format version.
+    void beginLoad(const std::string& deviceId);
     void migrateLegacyValues();
+    // The value an earlier version kept under the key's plain legacy name.
+    int32_t legacyValue(int id);
     // Adds without overflowing the 32 bits.
     void addIntegerForKey(int id, int64_t delta);
 

@@ -16,27 +16,30 @@ constexpr int kRateCoins = 50;
 }  // namespace
 
 bool TUserDefault::commentShow() {
-    return getTimeForKey(49) && getIntegerForKey(8) >= 8 && getIntegerForKey(17) == 0;
+    return getTimeForKey(prefs::kFirstRunTime) && getIntegerForKey(prefs::kLevel) >= 8 &&
+           getIntegerForKey(prefs::kCommentTime) == 0;
 }
 
 void TUserDefault::getCommentCoin(bool arm) {
     if (arm) {
-        setIntegerForKeyT(50, 0);
-        setIntegerForKeyT(17, static_cast<int32_t>(now()));
+        setIntegerForKeyT(prefs::kRateRewardSettled, 0);
+        setIntegerForKeyT(prefs::kCommentTime, static_cast<int32_t>(now()));
         return;
     }
-    if (getIntegerForKey(50) != 0 || getIntegerForKey(17) == 0) return;
-    if (now() - getIntegerForKey(17) > kRateAwaySeconds) {
-        addIntegerForKey(1, kRateCoins);
-        setIntegerForKey(50, 1);
+    if (getIntegerForKey(prefs::kRateRewardSettled) != 0 ||
+        getIntegerForKey(prefs::kCommentTime) == 0)
+        return;
+    if (now() - getIntegerForKey(prefs::kCommentTime) > kRateAwaySeconds) {
+        addIntegerForKey(prefs::kCoins, kRateCoins);
+        setIntegerForKey(prefs::kRateRewardSettled, 1);
     }
 }
 
 bool TUserDefault::shareShow() {
-    int64_t s = getIntegerForKey(24);
+    int64_t s = getIntegerForKey(prefs::kShareStamp);
     // Two days without sharing start the reward over.
     if (s != 0 && calendarDay(now()) - s / kSecondsPerDay > 1) {
-        setIntegerForKey(24, 0);
+        setIntegerForKey(prefs::kShareStamp, 0);
         s = 0;
     }
     return s == 0 || calendarDay(now()) != s / kSecondsPerDay;
@@ -44,18 +47,18 @@ bool TUserDefault::shareShow() {
 
 bool TUserDefault::getShareCoin() {
     if (!shareShow()) return false;
-    setIntegerForKey(24, static_cast<int32_t>(now() + kDayOffsetSeconds));
-    addIntegerForKey(13, 1);
+    setIntegerForKey(prefs::kShareStamp, static_cast<int32_t>(now() + kDayOffsetSeconds));
+    addIntegerForKey(prefs::kPowerBottle5, 1);
     eng::log("share suc add");
     return true;
 }
 
 bool TUserDefault::discountShow() {
-    return calendarDay(now()) != getIntegerForKey(36) / kSecondsPerDay;
+    return calendarDay(now()) != getIntegerForKey(prefs::kDiscountStamp) / kSecondsPerDay;
 }
 
 void TUserDefault::getDiscount() {
-    setIntegerForKey(36, static_cast<int32_t>(now() + kDayOffsetSeconds));
+    setIntegerForKey(prefs::kDiscountStamp, static_cast<int32_t>(now() + kDayOffsetSeconds));
 }
 
 bool TUserDefault::checkSomeUpdate(const std::string& versionCode) {
@@ -65,10 +68,10 @@ bool TUserDefault::checkSomeUpdate(const std::string& versionCode) {
     bool whole =
         !versionCode.empty() && *end == '\0' && errno == 0 && parsed >= 0 && parsed <= INT32_MAX;
     int32_t v = whole ? static_cast<int32_t>(parsed) : 0;
-    int32_t seen = getIntegerForKey(26);
+    int32_t seen = getIntegerForKey(prefs::kVersionCode);
     bool granted = seen != 0 && seen < v;
-    if (granted) addIntegerForKey(13, 2);
-    setIntegerForKey(26, v);
+    if (granted) addIntegerForKey(prefs::kPowerBottle5, 2);
+    setIntegerForKey(prefs::kVersionCode, v);
     return granted;
 }
 
@@ -81,13 +84,13 @@ int TUserDefault::getPayPrice(int product) {
 void TUserDefault::flushPayBack(int32_t code) {
     if (code == kCallUpFailure) return;
     // Success of the pending purchase: its product number was recorded when it started.
-    int product = code == kCallUpSuccess ? getIntegerForKey(25) / 1000 : code;
+    int product = code == kCallUpSuccess ? getIntegerForKey(prefs::kPendingCall) / 1000 : code;
     int price = getPayPrice(product);
     if (const PayProduct* p = findPayProduct(product)) {
         for (const PayCredit& c : p->credits) addIntegerForKey(c.key, c.amount);
-        if (p->newPlayerPack) setIntegerForKey(37, 0);
+        if (p->newPlayerPack) setIntegerForKey(prefs::kNewPlayerPack, 0);
         if (p->dailyDiscount) getDiscount();
-        addIntegerForKey(41, price);
+        addIntegerForKey(prefs::kPricePoints, price);
     }
     if (product > 0) outbox_->insertBuyprop(price * 10, 1, 1, product);
 }

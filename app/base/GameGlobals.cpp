@@ -2,6 +2,7 @@
 #include "app/base/GameGlobals.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 const eng::Size g_size_design(640, 1136);
@@ -17,14 +18,9 @@ bool effect_enable_ = true;
 StringDict g_string;
 StringDict g_localizable_string;
 
-namespace {
-constexpr int kKeyMusic = 10;
-constexpr int kKeyEffect = 11;
-}  // namespace
-
 void loadSoundSwitches() {
-    music_enable_ = TUserDefault::GetInstance()->getIntegerForKey(kKeyMusic) > 0;
-    effect_enable_ = TUserDefault::GetInstance()->getIntegerForKey(kKeyEffect) > 0;
+    music_enable_ = TUserDefault::GetInstance()->getIntegerForKey(prefs::kMusic) > 0;
+    effect_enable_ = TUserDefault::GetInstance()->getIntegerForKey(prefs::kEffect) > 0;
 }
 
 void playEffect(const std::string& file) {

@@ -1,4 +1,4 @@
-// Key/value store: one text file of "name=value" lines closed by a checksum line.
+// Key/value store: one text file of "name=value=check" lines closed by a checksum line.
 #include "engine/base/UserDefault.h"
 
 #include <cerrno>
@@ -12,7 +12,9 @@
 
 namespace eng {
 namespace {
-constexpr char kHeader[] = "orchard-userdefault 1\n";
+constexpr char kHeader[] = "orchard-userdefault 2\n";
+// Files of the first format have one check for the whole file and none per entry.
+constexpr char kOldHeader[] = "orchard-userdefault 1\n";
 constexpr char kSumTag[] = "sum ";
 
 // The line structure needs '=' and line ends escaped; '%' escapes itself.
@@ -53,40 +55,82 @@ bool unescape(const std::string& s, std::string& out) {
 }
 
 // FNV-1a: enough to tell a damaged or hand-edited file from one this store wrote.
-std::string checksum(const std::string& body) {
+uint64_t fnv(const std::string& text) {
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : body) {
+    for (unsigned char c : text) {
         h ^= c;
         h *= 1099511628211ull;
     }
+    return h;
+}
+
+std::string checksum(const std::string& body) {
     char out[17];
-    snprintf(out, sizeof out, "%016" PRIx64, h);
+    snprintf(out, sizeof out, "%016" PRIx64, fnv(body));
+    return out;
+}
+
+// Each entry carries a check of its own, so that damage costs only the entries it touched.
+std::string entrySum(const std::string& entry) {
+    char out[9];
+    snprintf(out, sizeof out, "%08" PRIx32, static_cast<uint32_t>(fnv(entry)));
     return out;
 }
 
 std::string serialize(const std::map<std::string, std::string>& values) {
     std::string body = kHeader;
-    for (auto& [key, value] : values) body += escape(key) + "=" + escape(value) + "\n";
+    for (auto& [key, value] : values) {
+        std::string entry = escape(key) + "=" + escape(value);
+        body += entry + "=" + entrySum(entry) + "\n";
+    }
     return body + kSumTag + checksum(body) + "\n";
 }
 
-bool parse(const std::string& text, std::map<std::string, std::string>& out) {
+// One "name=value" line, followed by "=sum" when `summed`; false when it does not read.
+bool parseEntry(const std::string& line, bool summed, std::string& key, std::string& value) {
+    std::string entry = line;
+    if (summed) {
+        size_t last = line.rfind('=');
+        if (last == std::string::npos) return false;
+        entry = line.substr(0, last);
+        if (line.substr(last + 1) != entrySum(entry)) return false;
+    }
+    size_t eq = entry.find('=');
+    return eq != std::string::npos && unescape(entry.substr(0, eq), key) &&
+           unescape(entry.substr(eq + 1), value);
+}
+
+// The name of an entry whose line failed, when its name still reads; "" otherwise.
+std::string damagedName(const std::string& line) {
+    std::string key;
+    size_t eq = line.find('=');
+    return eq != std::string::npos && unescape(line.substr(0, eq), key) ? key : "";
+}
+
+enum class Parsed { Whole, Damaged, NotOurs };
+
+// Reads every entry that passes its check into `out`; the names of those that do not go into
+// `damaged` ("" when damage names no entry: lost lines, a broken check of the older format,
+// whose entries have none of their own).
+Parsed parse(const std::string& text, std::map<std::string, std::string>& out,
+             std::vector<std::string>& damaged) {
+    bool summed = text.compare(0, sizeof kHeader - 1, kHeader) == 0;
+    if (!summed && text.compare(0, sizeof kOldHeader - 1, kOldHeader) != 0) return Parsed::NotOurs;
     size_t sumLine = text.rfind(std::string("\n") + kSumTag);
-    if (sumLine == std::string::npos) return false;
-    std::string body = text.substr(0, sumLine + 1);
-    if (text.substr(sumLine + 1) != kSumTag + checksum(body) + "\n") return false;
-    if (body.compare(0, sizeof kHeader - 1, kHeader) != 0) return false;
-    std::istringstream lines(body.substr(sizeof kHeader - 1));
+    std::string body = text.substr(0, sumLine == std::string::npos ? text.size() : sumLine + 1);
+    bool whole =
+        sumLine != std::string::npos && text.substr(sumLine + 1) == kSumTag + checksum(body) + "\n";
+    std::istringstream lines(body.substr(body.find('\n') + 1));
     std::string line, key, value;
     while (std::getline(lines, line)) {
-        size_t eq = line.find('=');
-        if (eq == std::string::npos || !unescape(line.substr(0, eq), key) ||
-            !unescape(line.substr(eq + 1), value)) {
-            return false;
+        if (parseEntry(line, summed, key, value)) {
+            out[key] = value;
+        } else {
+            damaged.push_back(damagedName(line));
         }
-        out[key] = value;
     }
-    return true;
+    if (!whole && damaged.empty()) damaged.push_back("");
+    return damaged.empty() ? Parsed::Whole : Parsed::Damaged;
 }
 }  // namespace
 
@@ -111,17 +155,30 @@ void UserDefault::followWritablePathLocked() {
 
 void UserDefault::loadLocked() {
     values_.clear();
+    damaged_.clear();
     std::string path = dir_ + kFileName, text;
     if (!FileUtils::readFile(path, text)) {
         log("UserDefault: no file %s yet, starting empty", path.c_str());
         return;
     }
-    if (!parse(text, values_)) {
+    Parsed parsed = parse(text, values_, damaged_);
+    if (parsed == Parsed::Whole) return;
+    // Kept aside rather than overwritten by the next write, for whoever looks into it.
+    std::rename(path.c_str(), (path + ".bad").c_str());
+    if (parsed == Parsed::NotOurs) {
         values_.clear();
-        // Kept aside rather than overwritten by the next write, for whoever looks into it.
-        std::rename(path.c_str(), (path + ".bad").c_str());
+        damaged_ = {""};
         log("UserDefault: %s is damaged, starting empty", path.c_str());
+        return;
     }
+    log("UserDefault: %s is damaged, kept %zu entries, %zu damaged", path.c_str(), values_.size(),
+        damaged_.size());
+}
+
+std::vector<std::string> UserDefault::takeDamagedEntries() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    followWritablePathLocked();
+    return std::move(damaged_);
 }
 
 bool UserDefault::saveLocked() const {

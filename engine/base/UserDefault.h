@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -28,6 +29,10 @@ public:
     bool removeKey(const std::string& key);
 
     std::string getFilePath();
+    // What the last load of the file left out as damaged, handed over once: the name of each
+    // entry that failed its check, "" for damage that names no entry (lines lost, a file that
+    // is not this store's). The file is then kept aside as "<file>.bad".
+    std::vector<std::string> takeDamagedEntries();
 
 private:
     UserDefault() = default;
@@ -40,6 +45,7 @@ private:
     std::string dir_;
     bool bound_ = false;
     std::map<std::string, std::string> values_;
+    std::vector<std::string> damaged_;
 };
 
 }  // namespace eng

@@ -71,7 +71,7 @@ std::optional<std::string> DesktopJavaSide::call(const JavaCall& c) {
 }
 
 std::string DesktopJavaSide::deviceId() {
-    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "device.id";
+    std::string path = eng::FileUtils::getInstance()->getWritablePath() + kDeviceIdFile;
     std::string stored;
     if (eng::FileUtils::readFile(path, stored) && !stored.empty()) return stored;
     std::string id = randomHexId();

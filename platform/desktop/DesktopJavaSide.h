@@ -16,6 +16,8 @@ public:
     ~DesktopJavaSide() override;
     // The stand-in with the default options, used until the start-up chooses a side.
     static DesktopJavaSide* standard();
+    // The file of the data folder that keeps the desktop's device id, made on first use.
+    static constexpr const char* kDeviceIdFile = "device.id";
 
     std::optional<std::string> call(const JavaCall& c) override;
 

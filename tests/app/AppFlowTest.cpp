@@ -16,6 +16,7 @@
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "platform/DeiceInfo.h"
 #include "store/GameDao.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"
 
@@ -77,17 +78,17 @@ TEST_F(AppFlowTest, ADirectLevelOpensItsBoardOverTheHiddenMap) {
     }
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->curLevel, 3);
-    EXPECT_EQ(TUserDefault::GetInstance()->getIntegerForKey(9), 3);
+    EXPECT_EQ(TUserDefault::GetInstance()->getIntegerForKey(prefs::kSelectLevel), 3);
 }
 
 TEST_F(AppFlowTest, AnInterruptedLoginStartsAsGuest) {
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(DeiceInfo::GetInstance()->getDeviceID());
-    prefs->setIntegerForKey(27, 2);
-    prefs->setIntegerForKey(8, 7);
+    prefs->setIntegerForKey(prefs::kLoginState, 2);
+    prefs->setIntegerForKey(prefs::kLevel, 7);
     launch();
-    EXPECT_EQ(prefs->getIntegerForKey(27), 1);
-    EXPECT_EQ(prefs->getIntegerForKey(8), 7);  // only the login state changed, no reset
+    EXPECT_EQ(prefs->getIntegerForKey(prefs::kLoginState), 1);
+    EXPECT_EQ(prefs->getIntegerForKey(prefs::kLevel), 7);  // only the login state changed, no reset
 }
 
 TEST_F(AppFlowTest, BackgroundRemovesTheBusyLayerAndStopsTheLoop) {
@@ -100,7 +101,7 @@ TEST_F(AppFlowTest, BackgroundRemovesTheBusyLayerAndStopsTheLoop) {
         HeadlessRunner::seconds(1.5);
         auto* audio = AudioEngine::getInstance();
         audio->playBackgroundMusic("music/bg.mp3");
-        TUserDefault::GetInstance()->setIntegerForKey(10, c.music);
+        TUserDefault::GetInstance()->setIntegerForKey(prefs::kMusic, c.music);
         ASSERT_NE(LoadingLayer::showLoading(), nullptr);
         app->applicationDidEnterBackground();
         EXPECT_EQ(LoadingLayer::m_pInstance, nullptr);

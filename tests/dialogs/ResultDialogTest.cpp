@@ -11,6 +11,7 @@
 #include "screens/level/GameWinLayer.h"
 #include "screens/level/HappyTimeLayer.h"
 #include "screens/level/WinallLayer.h"
+#include "store/PrefKeys.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -85,7 +86,8 @@ TEST_F(ResultDialogs, ContinueOfferByPropsCoinsAndDiscount) {
         store()->setIntegerForKeyT(prefs::kCoins, c.coins);
         store()->setIntegerForKeyT(prefs::kAddstep, c.moves ? c.held : 0);
         store()->setIntegerForKeyT(prefs::kAddtime, c.time ? c.held : 0);
-        store()->setIntegerForKeyT(36, 0);  // no discount used today: a discount day
+        store()->setIntegerForKeyT(prefs::kDiscountStamp,
+                                   0);  // no discount used today: a discount day
         if (!c.discount) store()->getDiscount();
         auto* d = useOut(c.moves, c.time);
         std::vector<std::string> shown = shownButtons(d);

@@ -8,6 +8,7 @@
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "store/PrefKeys.h"
 #include "tests/setup/LevelBoardFixture.h"
 
 using eng::HeadlessRunner;
@@ -35,7 +36,7 @@ class SoakTest : public LevelBoardTest {
 protected:
     // Plays a level of the game's own set as level `number`.
     GameLayer* playLevel(int number) {
-        TUserDefault::GetInstance()->setIntegerForKeyT(9, number);
+        TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, number);
         auto* scene = eng::Scene::create();
         GameLayer* board = eng::createNode<GameLayer>();
         scene->addChild(board);

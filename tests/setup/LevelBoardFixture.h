@@ -13,6 +13,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"
 
@@ -107,7 +108,7 @@ protected:
     // As build, for the level file of `number` that the search paths find (a shipped one).
     template <class Board = GameLayer>
     Board* open(int number) {
-        TUserDefault::GetInstance()->setIntegerForKeyT(9, number);
+        TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, number);
         auto* director = eng::Director::getInstance();
         auto* scene = eng::Scene::create();
         Board* board = eng::createNode<Board>();

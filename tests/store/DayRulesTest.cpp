@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "store/CalendarDay.h"
+#include "store/PrefKeys.h"
 #include "tests/store/StoreFixture.h"
 
 using DayRulesTest = StoreTest;
@@ -28,19 +29,19 @@ TEST_F(DayRulesTest, TimeKeysCompareCalendarDaysAtUtcPlus8) {
     for (const DayCase& c : kDayCases) {
         clock_.t = c.stamp;
         if (c.stamp == 0) {
-            prefs()->setIntegerForKey(44, 0);
+            prefs()->setIntegerForKey(prefs::kSystemMessageTime, 0);
         } else {
-            prefs()->setTimeForKey(44);
+            prefs()->setTimeForKey(prefs::kSystemMessageTime);
         }
         clock_.t = c.now;
-        EXPECT_EQ(prefs()->getTimeForKey(44), c.otherDay) << c.what;
+        EXPECT_EQ(prefs()->getTimeForKey(prefs::kSystemMessageTime), c.otherDay) << c.what;
     }
 }
 
 TEST_F(DayRulesTest, DiscountIsOfferedOncePerCalendarDay) {
     start();
     for (const DayCase& c : kDayCases) {
-        prefs()->setIntegerForKey(36, 0);
+        prefs()->setIntegerForKey(prefs::kDiscountStamp, 0);
         clock_.t = c.stamp;
         if (c.stamp != 0) prefs()->getDiscount();
         clock_.t = c.now;
@@ -64,24 +65,25 @@ TEST_F(DayRulesTest, ShareRewardOncePerDayAndStartsOverAfterTwoDays) {
     for (const Step& s : steps) {
         clock_.t = s.at;
         EXPECT_EQ(prefs()->getShareCoin(), s.granted) << s.at - kMidnight;
-        EXPECT_EQ(prefs()->getIntegerForKey(13), s.bottles) << s.at - kMidnight;
+        EXPECT_EQ(prefs()->getIntegerForKey(prefs::kPowerBottle5), s.bottles) << s.at - kMidnight;
     }
     EXPECT_TRUE(logged("share suc add"));
-    EXPECT_EQ(prefs()->getIntegerForKey(24), kMidnight + 2 * kDay + 5 + kDayOffsetSeconds);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kShareStamp),
+              kMidnight + 2 * kDay + 5 + kDayOffsetSeconds);
     clock_.t = kMidnight + 4 * kDay;
     EXPECT_TRUE(prefs()->shareShow());
-    EXPECT_EQ(prefs()->getIntegerForKey(24), 0) << "cleared after two days";
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kShareStamp), 0) << "cleared after two days";
 }
 
 TEST_F(DayRulesTest, RateOfferWaitsForTheSecondDayAndLevel8) {
     start();
-    prefs()->setIntegerForKey(8, 8);
+    prefs()->setIntegerForKey(prefs::kLevel, 8);
     EXPECT_FALSE(prefs()->commentShow()) << "first-run day";
     clock_.t = kMidnight + kDay;
     EXPECT_TRUE(prefs()->commentShow());
-    prefs()->setIntegerForKey(8, 7);
+    prefs()->setIntegerForKey(prefs::kLevel, 7);
     EXPECT_FALSE(prefs()->commentShow()) << "level 7";
-    prefs()->setIntegerForKey(8, 8);
+    prefs()->setIntegerForKey(prefs::kLevel, 8);
     prefs()->getCommentCoin(true);
     EXPECT_FALSE(prefs()->commentShow()) << "already rated";
 }
@@ -89,18 +91,18 @@ TEST_F(DayRulesTest, RateOfferWaitsForTheSecondDayAndLevel8) {
 TEST_F(DayRulesTest, RateRewardIsPaidOnceMoreThan480SecondsAfterArming) {
     start();
     prefs()->getCommentCoin(false);
-    EXPECT_EQ(prefs()->getIntegerForKey(1), 10) << "nothing armed";
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kCoins), 10) << "nothing armed";
     int64_t armed = clock_.t;
     prefs()->getCommentCoin(true);
-    EXPECT_EQ(prefs()->getIntegerForKey(50), 0);
-    EXPECT_EQ(prefs()->getIntegerForKey(17), armed);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kRateRewardSettled), 0);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kCommentTime), armed);
     const std::vector<std::pair<int64_t, int32_t>> polls = {{480, 10}, {481, 60}, {900, 60}};
     for (auto& [after, coins] : polls) {
         clock_.t = armed + after;
         prefs()->getCommentCoin(false);
-        EXPECT_EQ(prefs()->getIntegerForKey(1), coins) << after;
+        EXPECT_EQ(prefs()->getIntegerForKey(prefs::kCoins), coins) << after;
     }
-    EXPECT_EQ(prefs()->getIntegerForKey(50), 1);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kRateRewardSettled), 1);
 }
 
 TEST_F(DayRulesTest, UpdateBonusForANewerVersionCode) {
@@ -117,7 +119,7 @@ TEST_F(DayRulesTest, UpdateBonusForANewerVersionCode) {
     };
     for (const Step& s : steps) {
         EXPECT_EQ(prefs()->checkSomeUpdate(s.version), s.granted) << s.version;
-        EXPECT_EQ(prefs()->getIntegerForKey(13), s.bottles) << s.version;
-        EXPECT_EQ(prefs()->getIntegerForKey(26), s.recorded) << s.version;
+        EXPECT_EQ(prefs()->getIntegerForKey(prefs::kPowerBottle5), s.bottles) << s.version;
+        EXPECT_EQ(prefs()->getIntegerForKey(prefs::kVersionCode), s.recorded) << s.version;
     }
 }

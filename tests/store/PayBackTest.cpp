@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "store/PrefKeys.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -12,39 +13,46 @@ struct Purchase {
     int loggedPrice;                // price points x 10; 0 = no log
 };
 
-// Keys: 1 coins, 2 hammer, 3 magic wand, 4 add-moves, 5 super magic, 6 add-time, 7 shuffle,
-// 13 / 14 five / thirty-power bottles, 28 silver, 32 swap, 37 new-player pack, 41 price points.
 const std::vector<Purchase> kPurchases = {
-    {101, {{1, 62}, {41, 60}}, 600},
-    {102, {{1, 188}, {41, 180}}, 1800},
-    {103, {{1, 340}, {41, 300}}, 3000},
-    {104, {{1, 1568}, {41, 1280}}, 12800},
-    {105, {{1, 4168}, {41, 3280}}, 32800},
-    {111, {{2, 3}, {41, 81}}, 810},
-    {112, {{3, 3}, {41, 132}}, 1320},
-    {113, {{4, 5}, {41, 160}}, 1600},
-    {114, {{5, 2}, {41, 134}}, 1340},
-    {115, {{6, 5}, {41, 140}}, 1400},
-    {116, {{7, 4}, {41, 83}}, 830},
-    {117, {{28, 25500}, {41, 30}}, 300},
-    {118, {{28, 135500}, {41, 150}}, 1500},
-    {119, {{3, 1}, {1, 20}, {32, 1}, {5, 1}, {37, -1}, {41, 19}}, 190},
-    {201, {{2, 1}, {41, 30}}, 300},
-    {202, {{3, 1}, {41, 63}}, 630},
-    {203, {{4, 1}, {41, 40}}, 400},
-    {204, {{5, 1}, {41, 96}}, 960},
-    {205, {{6, 1}, {41, 40}}, 400},
-    {206, {{7, 1}, {41, 26}}, 260},
-    {207, {{4, 1}, {41, 28}}, 280},  // the day's discount
-    {208, {{6, 1}, {41, 40}}, 400},  // discount already used today
-    {207, {{4, 1}, {41, 40}}, 400},
-    {209, {{32, 1}, {41, 56}}, 560},
-    {231, {{13, 1}, {41, 15}}, 150},
-    {232, {{14, 1}, {41, 90}}, 900},
-    {234, {{41, 9}}, 90},
+    {101, {{prefs::kCoins, 62}, {prefs::kPricePoints, 60}}, 600},
+    {102, {{prefs::kCoins, 188}, {prefs::kPricePoints, 180}}, 1800},
+    {103, {{prefs::kCoins, 340}, {prefs::kPricePoints, 300}}, 3000},
+    {104, {{prefs::kCoins, 1568}, {prefs::kPricePoints, 1280}}, 12800},
+    {105, {{prefs::kCoins, 4168}, {prefs::kPricePoints, 3280}}, 32800},
+    {111, {{prefs::kHammer, 3}, {prefs::kPricePoints, 81}}, 810},
+    {112, {{prefs::kMagicbar, 3}, {prefs::kPricePoints, 132}}, 1320},
+    {113, {{prefs::kAddstep, 5}, {prefs::kPricePoints, 160}}, 1600},
+    {114, {{prefs::kSupermagic, 2}, {prefs::kPricePoints, 134}}, 1340},
+    {115, {{prefs::kAddtime, 5}, {prefs::kPricePoints, 140}}, 1400},
+    {116, {{prefs::kFlush, 4}, {prefs::kPricePoints, 83}}, 830},
+    {117, {{prefs::kSliver, 25500}, {prefs::kPricePoints, 30}}, 300},
+    {118, {{prefs::kSliver, 135500}, {prefs::kPricePoints, 150}}, 1500},
+    {119,
+     {{prefs::kMagicbar, 1},
+      {prefs::kCoins, 20},
+      {prefs::kToolSwap, 1},
+      {prefs::kSupermagic, 1},
+      {prefs::kNewPlayerPack, -1},
+      {prefs::kPricePoints, 19}},
+     190},
+    {201, {{prefs::kHammer, 1}, {prefs::kPricePoints, 30}}, 300},
+    {202, {{prefs::kMagicbar, 1}, {prefs::kPricePoints, 63}}, 630},
+    {203, {{prefs::kAddstep, 1}, {prefs::kPricePoints, 40}}, 400},
+    {204, {{prefs::kSupermagic, 1}, {prefs::kPricePoints, 96}}, 960},
+    {205, {{prefs::kAddtime, 1}, {prefs::kPricePoints, 40}}, 400},
+    {206, {{prefs::kFlush, 1}, {prefs::kPricePoints, 26}}, 260},
+    {207, {{prefs::kAddstep, 1}, {prefs::kPricePoints, 28}}, 280},  // the day's discount
+    {208, {{prefs::kAddtime, 1}, {prefs::kPricePoints, 40}}, 400},  // discount already used today
+    {207, {{prefs::kAddstep, 1}, {prefs::kPricePoints, 40}}, 400},
+    {209, {{prefs::kToolSwap, 1}, {prefs::kPricePoints, 56}}, 560},
+    {231, {{prefs::kPowerBottle5, 1}, {prefs::kPricePoints, 15}}, 150},
+    {232, {{prefs::kPowerBottle30, 1}, {prefs::kPricePoints, 90}}, 900},
+    {234, {{prefs::kPricePoints, 9}}, 90},
     {999, {}, 9999990},                     // not a product: logged, nothing credited
     {TUserDefault::kCallUpFailure, {}, 0},  // failed purchase
-    {TUserDefault::kCallUpSuccess, {{1, 62}, {41, 60}}, 600},  // pending product 101 (key 25)
+    {TUserDefault::kCallUpSuccess,
+     {{prefs::kCoins, 62}, {prefs::kPricePoints, 60}},
+     600},  // pending product 101 (key 25)
 };
 }  // namespace
 
@@ -52,7 +60,7 @@ using PayBackTest = StoreTest;
 
 TEST_F(PayBackTest, EveryProductCreditsItsTableRowAndLogsItsPricePoints) {
     start();
-    prefs()->setIntegerForKey(25, 10101 * 10 + 3);
+    prefs()->setIntegerForKey(prefs::kPendingCall, 10101 * 10 + 3);
     for (const Purchase& p : kPurchases) {
         auto before = values();
         outbox_.buyprops.clear();
@@ -69,7 +77,8 @@ TEST_F(PayBackTest, EveryProductCreditsItsTableRowAndLogsItsPricePoints) {
         if (p.loggedPrice) logs.push_back({p.loggedPrice, 1, 1, product});
         EXPECT_EQ(outbox_.buyprops, logs) << "product " << p.code;
     }
-    EXPECT_EQ(prefs()->getIntegerForKey(36), clock_.t + 28800) << "discount marked as used";
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kDiscountStamp), clock_.t + 28800)
+        << "discount marked as used";
 }
 
 TEST_F(PayBackTest, DiscountPriceReturnsTheNextDay) {

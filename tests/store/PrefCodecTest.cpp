@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "store/PrefKeys.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST_F(PrefEncodeTest, TheSameValueIsStoredUnderChangingTexts) {
     start();
     std::set<std::string> texts;
     for (int i = 0; i < 40; ++i) {
-        std::string text = prefs()->encode(500, 1);
-        EXPECT_EQ(prefs()->decode(text, 1), 500);
+        std::string text = prefs()->encode(500, prefs::kCoins);
+        EXPECT_EQ(prefs()->decode(text, prefs::kCoins), 500);
         texts.insert(text);
     }
     EXPECT_GT(texts.size(), 3u);
@@ -58,13 +59,14 @@ TEST_F(PrefEncodeTest, TextsThatFailTheCheckReadAsTheErrorCode) {
     start("device-A");
     PrefCodec mine("device-A"), other("device-B");
     // A text of this device with at least one letter digit, to be written in capitals.
-    std::string lettered = mine.encode(500, 1, 0);
-    for (int v = 501; lettered.find_first_of("abcdef") > 17; ++v) lettered = mine.encode(v, 1, 0);
+    std::string lettered = mine.encode(500, prefs::kCoins, 0);
+    for (int v = 501; lettered.find_first_of("abcdef") > 17; ++v)
+        lettered = mine.encode(v, prefs::kCoins, 0);
     int32_t letteredValue = 0;
-    ASSERT_TRUE(mine.decode(lettered, 1, letteredValue));
+    ASSERT_TRUE(mine.decode(lettered, prefs::kCoins, letteredValue));
     std::string upper = lettered;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::string notHex = mine.encode(500, 1, 3);
+    std::string notHex = mine.encode(500, prefs::kCoins, 3);
     notHex[5] = 'g';
 
     struct Case {
@@ -75,18 +77,20 @@ TEST_F(PrefEncodeTest, TextsThatFailTheCheckReadAsTheErrorCode) {
         bool error;
     };
     const std::vector<Case> cases = {
-        {"genuine", mine.encode(500, 1, 4), 1, 500, false},
-        {"genuine, last two ignored", mine.encode(500, 1, 4).substr(0, 18) + "zz", 1, 500, false},
+        {"genuine", mine.encode(500, prefs::kCoins, 4), prefs::kCoins, 500, false},
+        {"genuine, last two ignored", mine.encode(500, prefs::kCoins, 4).substr(0, 18) + "zz",
+         prefs::kCoins, 500, false},
         {"capitals", upper, 1, 0, true},
         {"not a hex digit", notHex, 1, 0, true},
-        {"key 1 read as key 2", mine.encode(500, 1, 2), 2, 0, true},
-        {"key 8 read as key 9", mine.encode(37, 8, 2), 9, 1, true},
-        {"another device", other.encode(500, 1, 1), 1, 0, true},
-        {"another device, level", other.encode(37, 8, 1), 8, 1, true},
-        {"short: key 1 default", "0123456789", 1, 10, false},
-        {"short: key 8 default", "", 8, 1, false},
-        {"short: key 22 default", mine.encode(5, 22, 0).substr(0, 19), 22, 4, false},
-        {"short: unlisted key", "01", 34, 0, false},
+        {"key 1 read as key 2", mine.encode(500, prefs::kCoins, 2), prefs::kHammer, 0, true},
+        {"key 8 read as key 9", mine.encode(37, prefs::kLevel, 2), prefs::kSelectLevel, 1, true},
+        {"another device", other.encode(500, prefs::kCoins, 1), prefs::kCoins, 0, true},
+        {"another device, level", other.encode(37, prefs::kLevel, 1), prefs::kLevel, 1, true},
+        {"short: key 1 default", "0123456789", prefs::kCoins, 10, false},
+        {"short: key 8 default", "", prefs::kLevel, 1, false},
+        {"short: key 22 default", mine.encode(5, prefs::kFormatVersion, 0).substr(0, 19),
+         prefs::kFormatVersion, 4, false},
+        {"short: unlisted key", "01", prefs::kUnused34, 0, false},
     };
     for (const Case& c : cases) {
         start("device-A");

@@ -7,17 +7,39 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
+#include "platform/DeviceId.h"
+#include "store/PrefKeys.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
+std::string toolWithoutDevice(const std::string& dir, const std::string& args) {
+    return std::string(ORCHARD_BUILD_DIR) + "/orchard-prefs --data-dir " + dir + " " + args +
+           " 2>" + dir + "stderr.txt";
+}
+
 std::string tool(const std::string& dir, const std::string& device, const std::string& args) {
-    return std::string(ORCHARD_BUILD_DIR) + "/orchard-prefs --data-dir " + dir + " --device " +
-           device + " " + args + " 2>" + dir + "stderr.txt";
+    return toolWithoutDevice(dir, "--device " + device + " " + args);
+}
+
+std::string key(int id) {
+    return std::to_string(id);
+}
+
+eng::UserDefault* store() {
+    return eng::UserDefault::getInstance();
+}
+
+std::string storeText() {
+    std::string text;
+    eng::FileUtils::readFile(store()->getFilePath(), text);
+    return text;
 }
 
 // A value of the build's CMake cache, such as the cmake program and the source directory.
@@ -36,22 +58,42 @@ using PrefsToolTest = StoreTest;
 TEST_F(PrefsToolTest, SetGetRawAndDump) {
     struct Step {
         const char* device;
-        const char* args;
+        std::string args;
         int status;
         std::vector<std::string> output;
         long lines;
         const char* errors;
     };
+    const std::string coins = key(prefs::kCoins);
     const std::vector<Step> steps = {
-        {"dev-1", "set 1 500", 0, {}, 0, ""},
-        {"dev-1", "get 1", 0, {"500\n"}, 1, ""},
-        {"dev-1", "raw 15", 0, {}, 0, ""},
-        {"dev-1", "raw 1", 0, {"01\n"}, 1, ""},
-        {"dev-1", "dump", 0, {"1=500\n", "\n8=1\n", "\n12=100\n", "\n50=1\n"}, 50, ""},
+        {"dev-1", "set " + coins + " 500", 0, {}, 0, ""},
+        {"dev-1", "get " + coins, 0, {"500\n"}, 1, ""},
+        {"dev-1", "raw " + key(prefs::kUnused15), 0, {}, 0, ""},
+        {"dev-1", "raw " + coins, 0, {"01\n"}, 1, ""},
+        {"dev-1", "raw 0" + coins, 0, {"01\n"}, 1, ""},  // the key is a number
+        {"dev-1",
+         "dump",
+         0,
+         {coins + "=500\n", "\n" + key(prefs::kLevel) + "=1\n",
+          "\n" + key(prefs::kPower) + "=100\n", "\n" + key(prefs::kRateRewardSettled) + "=1\n"},
+         prefs::kLastUsedKey,
+         ""},
         {"dev-1", "get 0", 2, {}, 0, "usage"},
-        {"dev-1", "set 1 x", 2, {}, 0, "usage"},
+        {"dev-1", "set " + coins + " x", 2, {}, 0, "usage"},
         {"dev-1", "frobnicate", 2, {}, 0, "usage"},
-        {"dev-2", "get 40", 0, {"0\n"}, 1, "decode userdefault error type 22\n"},
+        {"dev-2",
+         "get " + key(prefs::kLaunchCount),
+         0,
+         {"0\n"},
+         1,
+         "decode userdefault error type 22\n"},
+        {"dev-2",
+         "set " + coins + " 7",
+         1,
+         {},
+         0,
+         "do not read with device dev-2: nothing written"},
+        {"dev-1", "get " + coins, 0, {"500\n"}, 1, ""},
     };
     for (const Step& s : steps) {
         std::string errors;
@@ -64,6 +106,48 @@ TEST_F(PrefsToolTest, SetGetRawAndDump) {
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), s.lines) << s.args << ": " << out;
         EXPECT_NE(errors.find(s.errors), std::string::npos) << s.args << ": " << errors;
     }
+}
+
+// Looking at a store changes nothing in it, whatever the device and whatever the store's age;
+// the game's next start finds it as it left it.
+TEST_F(PrefsToolTest, DumpGetAndRawNeverWrite) {
+    ASSERT_EQ(runCommand(tool(dataDir(), "dev-1", "set " + key(prefs::kCoins) + " 500")).status, 0);
+    std::string before = storeText();
+    for (const char* device : {"dev-1", "dev-2"}) {
+        for (const std::string& args :
+             {std::string("dump"), "get " + key(prefs::kLevel), "raw " + key(prefs::kCoins)}) {
+            EXPECT_EQ(runCommand(tool(dataDir(), device, args)).status, 0) << device << " " << args;
+            EXPECT_EQ(storeText(), before) << device << " " << args;
+        }
+    }
+    // A store of the plain-key format shows the values its first start would move over, and
+    // stays in that format.
+    ASSERT_TRUE(std::filesystem::remove(store()->getFilePath()));
+    reopenStore();
+    store()->setStringForKey("gold", "321");
+    before = storeText();
+    ToolRun run = runCommand(tool(dataDir(), "dev-1", "get " + key(prefs::kCoins)));
+    EXPECT_EQ(run.out, "321\n");
+    EXPECT_EQ(storeText(), before);
+}
+
+TEST_F(PrefsToolTest, TheDeviceDefaultsToTheOneTheGameUsesForTheFolder) {
+    const std::string kept = "desktop-device-7";
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(dataDir() + "device.id", kept));
+    const std::string game = normaliseDeviceId(kept);
+    ASSERT_EQ(runCommand(tool(dataDir(), game, "set " + key(prefs::kCoins) + " 500")).status, 0);
+    ToolRun run = runCommand(toolWithoutDevice(dataDir(), "get " + key(prefs::kCoins)));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "500\n");
+    std::string errors;
+    eng::FileUtils::readFile(dataDir() + "stderr.txt", errors);
+    EXPECT_EQ(errors.find("decode userdefault error"), std::string::npos) << errors;
+
+    ASSERT_TRUE(std::filesystem::remove(dataDir() + "device.id"));
+    run = runCommand(toolWithoutDevice(dataDir(), "dump"));
+    EXPECT_EQ(run.status, 1);
+    eng::FileUtils::readFile(dataDir() + "stderr.txt", errors);
+    EXPECT_NE(errors.find("no device.id in"), std::string::npos) << errors;
 }
 
 TEST_F(PrefsToolTest, BuildRefusesBrokenPreferenceSettings) {

@@ -1,4 +1,4 @@
-// The engine's key/value store: values survive a reopen; a damaged file reads as empty.
+// The engine's key/value store: values survive a reopen; damage costs only the entries it hit.
 #include "engine/base/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -69,16 +69,8 @@ TEST_F(UserDefaultTest, MissingFileReadsAsEmptyWithALogLine) {
     EXPECT_TRUE(logged("UserDefault: no file"));
 }
 
-TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyIsKeptAsideAndIsReplacedByTheNextWrite) {
-    store()->setStringForKey("gold", "500");
-    store()->setStringForKey("level", "37");
-    const std::string good = fileText();
-    std::string flipped = good;
-    flipped[good.find("500")] = '6';
+TEST_F(UserDefaultTest, AFileThatIsNotTheStoresReadsAsEmptyIsKeptAsideAndIsReplaced) {
     const std::vector<std::pair<const char*, std::string>> damages = {
-        {"cut short", good.substr(0, good.size() - 5)},
-        {"one character changed", flipped},
-        {"no checksum line", good.substr(0, good.rfind("sum "))},
         {"empty", ""},
         {"not ours", "gold=500\n"},
     };
@@ -87,12 +79,66 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyIsKeptAsideAndIsReplacedByTheNext
         reopenStore();
         EXPECT_FALSE(store()->hasKey("gold")) << what;
         EXPECT_TRUE(logged("is damaged, starting empty")) << what;
+        EXPECT_EQ(store()->takeDamagedEntries(), std::vector<std::string>{""}) << what;
         std::string kept;
         EXPECT_TRUE(eng::FileUtils::readFile(store()->getFilePath() + ".bad", kept)) << what;
         EXPECT_EQ(kept, text) << what;
         store()->setStringForKey("gold", "500");
         reopenStore();
         EXPECT_EQ(store()->getStringForKey("gold"), "500") << what;
-        store()->setStringForKey("level", "37");
+        EXPECT_TRUE(store()->takeDamagedEntries().empty()) << what;
     }
+}
+
+// Damage costs only the entries it touched: every other entry still reads, and the names of
+// the damaged ones are handed over once ("" where the damage names no entry).
+TEST_F(UserDefaultTest, ADamagedFileKeepsEveryEntryThatStillPassesItsCheck) {
+    store()->setStringForKey("gold", "500");
+    store()->setStringForKey("level", "37");
+    const std::string good = fileText();
+    std::string value = good, name = good;
+    value[good.find("500")] = '6';
+    name[good.find("gold")] = 'c';
+    struct Case {
+        const char* what;
+        std::string text;
+        bool gold;
+        std::vector<std::string> damaged;
+    } cases[] = {
+        {"a value changed", value, false, {"gold"}},
+        {"a name changed", name, false, {"cold"}},
+        {"cut short", good.substr(0, good.size() - 5), true, {""}},
+        {"no checksum line", good.substr(0, good.rfind("sum ")), true, {""}},
+        {"the older format, its check broken",
+         "orchard-userdefault 1\ngold=500\nlevel=37\nsum 0\n",
+         true,
+         {""}},
+    };
+    for (const Case& c : cases) {
+        writeFileText(c.text);
+        reopenStore();
+        EXPECT_EQ(store()->hasKey("gold"), c.gold) << c.what;
+        EXPECT_EQ(store()->getStringForKey("level"), "37") << c.what;
+        EXPECT_TRUE(logged("is damaged, kept")) << c.what;
+        EXPECT_EQ(store()->takeDamagedEntries(), c.damaged) << c.what;
+        EXPECT_TRUE(store()->takeDamagedEntries().empty()) << c.what << ": handed over once";
+        std::string kept;
+        EXPECT_TRUE(eng::FileUtils::readFile(store()->getFilePath() + ".bad", kept)) << c.what;
+        EXPECT_EQ(kept, c.text) << c.what;
+        store()->setStringForKey("gold", "500");
+    }
+}
+
+TEST_F(UserDefaultTest, AFileOfTheOlderFormatWithItsCheckIntactReadsWhole) {
+    const std::string body = "orchard-userdefault 1\ngold=500\nlevel=37\n";
+    // The older format's check: FNV-1a of the body.
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
+    char sum[17];
+    snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
+    writeFileText(body + "sum " + sum + "\n");
+    reopenStore();
+    EXPECT_EQ(store()->getStringForKey("gold"), "500");
+    EXPECT_EQ(store()->getStringForKey("level"), "37");
+    EXPECT_TRUE(store()->takeDamagedEntries().empty());
 }

@@ -8,6 +8,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Usage.h"
 #include "engine/base/UserDefault.h"
+#include "platform/DeviceId.h"
+#include "platform/desktop/DesktopJavaSide.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -16,13 +18,15 @@
 namespace {
 // The highest key is a constant of the build, so the text is made once at start.
 std::string usageText() {
-    char text[512];
+    char text[640];
     std::snprintf(text, sizeof text,
-                  "usage: orchard-prefs --data-dir DIR --device ID CMD\n"
+                  "usage: orchard-prefs --data-dir DIR [--device ID] CMD\n"
                   "  dump      every key 1 to %d as id=value\n"
                   "  get K     the value of key K\n"
                   "  set K V   stores V under key K\n"
-                  "  raw K     the stored text of key K, nothing when absent\n",
+                  "  raw K     the stored text of key K, nothing when absent\n"
+                  "dump, get and raw only read. The device id defaults to the one the game uses\n"
+                  "for DIR; set refuses a store whose values do not read with it.\n",
                   prefs::kLastUsedKey);
     return text;
 }
@@ -43,6 +47,20 @@ bool parseKey(const std::string& text, int& id) {
     return parseInt(text, 1, prefs::kCacheSize - 1, id);
 }
 
+// The device id the game keys this data folder's values with: the desktop's kept id, in the
+// form the start-up gives it to the store.
+bool gameDeviceId(const std::string& dataDir, std::string& id) {
+    std::string kept;
+    if (!eng::FileUtils::readFile(dataDir + DesktopJavaSide::kDeviceIdFile, kept) || kept.empty())
+        return false;
+    id = normaliseDeviceId(kept);
+    return true;
+}
+
+bool readOnly(const std::string& cmd) {
+    return cmd == "dump" || cmd == "get" || cmd == "raw";
+}
+
 int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
     int id = 0, value = 0;
     if (cmd.size() == 1 && cmd[0] == "dump") {
@@ -55,8 +73,8 @@ int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
                parseInt(cmd[2], INT32_MIN, INT32_MAX, value)) {
         prefs->setIntegerForKey(id, value);
     } else if (cmd.size() == 2 && cmd[0] == "raw" && parseKey(cmd[1], id)) {
-        std::string name = "1000" + cmd[1];
         auto* store = eng::UserDefault::getInstance();
+        std::string name = prefs::storedName(id);
         if (store->hasKey(name)) printf("%s\n", store->getStringForKey(name).c_str());
     } else {
         return kUsage.fail("bad command");
@@ -79,15 +97,28 @@ int main(int argc, char** argv) {
             cmd.push_back(arg);
         }
     }
-    if (dataDir.empty() || device.empty() || cmd.empty()) {
-        return kUsage.fail("--data-dir, --device and a command are needed");
+    if (dataDir.empty() || cmd.empty()) return kUsage.fail("--data-dir and a command are needed");
+    if (dataDir.back() != '/') dataDir += '/';
+    if (device.empty() && !gameDeviceId(dataDir, device)) {
+        fprintf(stderr, "orchard-prefs: no %s in %s: give --device\n",
+                DesktopJavaSide::kDeviceIdFile, dataDir.c_str());
+        return 1;
     }
     auto* files = eng::FileUtils::getInstance();
     files->setWritablePath(dataDir);
+    TUserDefault* prefs = TUserDefault::GetInstance();
+    // Looking never writes: the start-up's own writes (and, under another device, a store
+    // encoded anew) would change what the game finds at its next start.
+    prefs->peekData(device);
+    if (readOnly(cmd[0])) return run(prefs, cmd);
+    if (prefs->hasDecodeError()) {
+        fprintf(stderr, "orchard-prefs: values in %s do not read with device %s: nothing written\n",
+                dataDir.c_str(), device.c_str());
+        return 1;
+    }
     // A value of the upload set marks the prop record in this directory's database.
     DBUtil::dbPath = files->getWritablePath() + "game.db";
     GameDao::setBridge({device, "", ""});
-    TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(device);
     int status = run(prefs, cmd);
     GameDao::lastDatabaseStep();

@@ -12,6 +12,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
+#include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tools/sim/BoardDump.h"
 #include "tools/sim/SimBoard.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr double kSettleSeconds = 60;
-constexpr int kKeyLevel = 8, kKeySelectLevel = 9;
 
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orchard-sim-XXXXXX").string();
@@ -90,8 +90,9 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
     }
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData("orchard-sim");
-    prefs->setIntegerForKeyT(kKeySelectLevel, number);
-    if (prefs->getIntegerForKey(kKeyLevel) < number) prefs->setIntegerForKeyT(kKeyLevel, number);
+    prefs->setIntegerForKeyT(prefs::kSelectLevel, number);
+    if (prefs->getIntegerForKey(prefs::kLevel) < number)
+        prefs->setIntegerForKeyT(prefs::kLevel, number);
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
     return newBoard(options.seed, error);
 }
