@@ -151,39 +151,56 @@ bool DBUtil::updateData(const std::string& sql, const DbValues& values) {
     return execute(sql, values, "update data");
 }
 
-std::vector<DbRow> DBUtil::searchRows(const std::string& sql, const DbValues& values) {
+namespace {
+// Steps through the rows of a query, handing each to `onRow`; logs as searchData does.
+template <typename OnRow>
+void query(const std::string& sql, const DbValues& values, OnRow onRow) {
     auto start = std::chrono::steady_clock::now();
-    std::vector<DbRow> rows;
     Statement s;
     int rc = prepare(s, sql, values);
+    bool any = false;
     while (rc == SQLITE_OK && (rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        DbRow row;
-        const int n = sqlite3_column_count(s.stmt);
-        for (int i = 0; i < n; ++i)
-            row.emplace_back(sqlite3_column_name(s.stmt, i), columnValue(s.stmt, i));
-        rows.push_back(std::move(row));
+        onRow(s.stmt, sqlite3_column_count(s.stmt));
+        any = true;
         rc = SQLITE_OK;
     }
     if (rc != SQLITE_DONE) {
         eng::log("search data failed,error code:%d,error msg:%s\n", rc, errorText(rc));
-    } else if (!rows.empty()) {
+    } else if (any) {
         auto spent = std::chrono::steady_clock::now() - start;
         eng::log("search data spend time=%lld(ms)",
                  static_cast<long long>(
                      std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()));
     }
+}
+
+std::string columnText(sqlite3_stmt* stmt, int i) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, i)))
+                : std::string();
+}
+}  // namespace
+
+std::vector<DbRow> DBUtil::searchRows(const std::string& sql, const DbValues& values) {
+    std::vector<DbRow> rows;
+    query(sql, values, [&rows](sqlite3_stmt* stmt, int n) {
+        DbRow& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            row.emplace_back(sqlite3_column_name(stmt, i), columnValue(stmt, i));
+    });
     return rows;
 }
 
 std::vector<std::map<std::string, std::string>> DBUtil::searchData(const std::string& sql,
                                                                    const DbValues& values) {
-    std::vector<std::map<std::string, std::string>> out;
-    for (const DbRow& row : searchRows(sql, values)) {
-        std::map<std::string, std::string> named;
-        for (const auto& [name, value] : row) named[name] = dbText(value);
-        out.push_back(std::move(named));
-    }
-    return out;
+    std::vector<std::map<std::string, std::string>> rows;
+    query(sql, values, [&rows](sqlite3_stmt* stmt, int n) {
+        auto& row = rows.emplace_back();
+        // A null reads as "", numbers in their decimal text.
+        for (int i = 0; i < n; ++i) row.emplace(sqlite3_column_name(stmt, i), columnText(stmt, i));
+    });
+    return rows;
 }
 
 bool DBUtil::tableIsExist(const std::string& name) {
