@@ -22,6 +22,9 @@
 #include "level/LevelReader.h"
 #include "platform/DeiceInfo.h"
 #include "platform/desktop/DesktopJavaSide.h"
+#include "platform/jni/JavaVm.h"
+#include "platform/jni/JniJavaSide.h"
+#include "platform/jni/JniNatives.h"
 
 namespace {
 
@@ -52,6 +55,30 @@ const eng::Usage kUsage(
 // Lines for the player go to the console whatever the log does.
 void tellPlayer(const std::string& line) {
     std::fprintf(stderr, "orchardpop: %s\n", line.c_str());
+}
+
+// The Java side: a JVM on the given class path, or the desktop stand-in. Chosen before the bridge
+// is first used; kept for the process like the bridge itself.
+bool chooseJavaSide(const LaunchOptions& opts) {
+    if (opts.javaClasspath.empty()) {
+        DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(opts.desktop));
+        return true;
+    }
+    std::string error;
+    JavaVM* vm = startJavaVm(opts.javaClasspath, nativeLibraryFolder(), error);
+    if (!vm) {
+        tellPlayer(error);
+        return false;
+    }
+    void* env = nullptr;
+    vm->GetEnv(&env, JNI_VERSION_1_6);
+    if (!registerGameNatives(static_cast<JNIEnv*>(env), JniJavaSide::kGameClass)) {
+        tellPlayer(std::string("the class ") + JniJavaSide::kGameClass +
+                   " lacks its native methods");
+        return false;
+    }
+    DeiceInfo::GetInstance()->setJavaSide(new JniJavaSide(vm));
+    return true;
 }
 
 int runHeadless(long frames) {
@@ -134,7 +161,6 @@ int main(int argc, char** argv) {
     openLog(opts);
     LoadingScene::directLevel_ = opts.level;
     GameLayer::setFixedSeed(opts.seed);
-    // Chosen before the bridge is first used; kept for the process like the bridge itself.
-    DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(opts.desktop));
+    if (!chooseJavaSide(opts)) return 1;
     return opts.headless ? runHeadless(window.frames) : runWindow(window);
 }

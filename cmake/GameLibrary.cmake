@@ -41,14 +41,15 @@ orchard_layer(clock PATHS platform/clock)
 orchard_layer(netutil PATHS net/Util net/StringUtil net/Md5 net/Base64)
 orchard_layer(store PATHS store PACKAGES SQLite::SQLite3)
 orchard_layer(net PATHS net PACKAGES CURL::libcurl)
-orchard_layer(platform PATHS platform)
+orchard_layer(platform PATHS platform PACKAGES orchard_jni_headers)
+orchard_layer(jvm PATHS platform/jni/JavaVm LINKS platform PACKAGES orchard_jvm_library)
 orchard_layer(frame PATHS app/base)
 orchard_layer(level PATHS level)
 orchard_layer(board PATHS board level/pieces)
 orchard_layer(screens PATHS screens)
 orchard_layer(social PATHS social)
 orchard_layer(app PATHS app)
-orchard_layer(orchardpop PATHS app/main LINKS app engine_sdl EXECUTABLE)
+orchard_layer(orchardpop PATHS app/main LINKS app engine_sdl jvm EXECUTABLE)
 
 # Writes the library's layer file and makes `target` depend on checking its includes.
 function(orchard_check_includes name target files)
@@ -124,3 +125,4 @@ target_compile_definitions(app PUBLIC ORCHARD_SOURCE_ASSETS="${ORCHARD_ASSETS_DI
 # What the tools, tests and benchmarks link: the whole game, as the binary has it.
 add_library(orchard_game INTERFACE)
 target_link_libraries(orchard_game INTERFACE app)
+include(${CMAKE_CURRENT_LIST_DIR}/NativeLibrary.cmake)

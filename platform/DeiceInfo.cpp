@@ -8,9 +8,9 @@
 #include "net/Util.h"
 #include "platform/DeviceId.h"
 #include "platform/JavaSignatures.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
-#include "platform/clock/DeviceClock.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 

@@ -6,8 +6,8 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "platform/DeiceInfo.h"
-#include "store/CalendarDay.h"
 #include "platform/clock/DeviceClock.h"
+#include "store/CalendarDay.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 

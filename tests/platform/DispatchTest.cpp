@@ -5,7 +5,7 @@
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "store/PrefKeys.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/support/PlatformFixture.h"
 
 namespace {
 constexpr int kOk = TUserDefault::kCallUpSuccess;

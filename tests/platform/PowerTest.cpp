@@ -4,7 +4,7 @@
 #include "engine/base/Director.h"
 #include "platform/GlobalSchedule.h"
 #include "store/PrefKeys.h"
-#include "tests/platform/PlatformFixture.h"
+#include "tests/support/PlatformFixture.h"
 
 namespace {
 constexpr int64_t kNoon = kMidnight + 12 * 3600;

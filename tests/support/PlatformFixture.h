@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
-#include "platform/clock/DeviceClock.h"
 #include "store/PrefOutbox.h"
 #include "store/TUserDefault.h"
 #include "tests/support/EngineFixture.h"

@@ -1,5 +1,5 @@
 // Bridge and scheduler test fixture.
-#include "tests/platform/PlatformFixture.h"
+#include "tests/support/PlatformFixture.h"
 
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
