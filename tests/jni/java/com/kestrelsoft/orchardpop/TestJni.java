@@ -10,6 +10,7 @@ import java.util.Map;
 public class TestJni {
     private static final List<String> calls = new ArrayList<>();
     private static final Map<String, String> answers = new HashMap<>();
+    private static boolean recording = true;
 
     public static native void paySuccess();
     public static native void addCoin(int code);
@@ -23,6 +24,12 @@ public class TestJni {
     public static synchronized void reset() {
         calls.clear();
         answers.clear();
+        recording = true;
+    }
+
+    // A benchmark calls millions of times: it keeps no record.
+    public static synchronized void setRecording(boolean on) {
+        recording = on;
     }
 
     public static synchronized void setAnswer(String method, String answer) {
@@ -57,7 +64,7 @@ public class TestJni {
     // "<null>" answers null, "<throw>" throws, "<echo>" gives back the text argument, "<long>" is
     // longer than any real answer; an absent answer is "".
     private static synchronized String answer(String method, String args, String text) {
-        calls.add(method + "(" + args + ")");
+        if (recording) calls.add(method + "(" + args + ")");
         String a = answers.getOrDefault(method, "");
         switch (a) {
             case "<null>": return null;
