@@ -8,6 +8,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Usage.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "platform/clock/DeviceClock.h"
@@ -16,12 +17,13 @@
 #include "store/TUserDefault.h"
 
 namespace {
-const char kUsage[] =
+const eng::Usage kUsage(
+    "orchard-power",
     "usage: orchard-power --data-dir DIR --device ID --now T [--ticks N] [--step S]\n"
     "                     [--spend D@K]... [--server-time V@K]\n"
     "  Device time stays T; the monotonic clock starts at 1000 and gains S (default 1) before\n"
     "  each of N (default 3) ticks. After tick K (0 = before the first): the server time becomes\n"
-    "  V, then each spend D is applied. One JSON line after each tick and each spend.\n";
+    "  V, then each spend D is applied. One JSON line after each tick and each spend.\n");
 
 struct FixedClock : DeviceClock {
     int64_t now() const override { return t; }
@@ -70,6 +72,14 @@ bool parseAt(const std::string& text, long long lo, long long hi, long long& val
     return true;
 }
 
+bool isOption(const std::string& name) {
+    for (const char* known :
+         {"--data-dir", "--device", "--now", "--ticks", "--step", "--spend", "--server-time"}) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 bool parseOption(const std::string& name, const std::string& value, Options& o) {
     long long v = 0;
     if (name == "--data-dir") {
@@ -95,11 +105,6 @@ bool parseOption(const std::string& name, const std::string& value, Options& o) 
         return false;
     }
     return true;
-}
-
-int usageError(const std::string& why) {
-    fprintf(stderr, "orchard-power: %s (see --help)\n", why.c_str());
-    return 2;
 }
 
 std::string orNull(bool known, int32_t v) {
@@ -159,20 +164,18 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (eng::Usage::asksForHelp(argc, argv)) return kUsage.help();
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--help") {
-        fputs(kUsage, stdout);
-        return 0;
-    }
     Options o;
     for (size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return usageError("missing value after " + args[i]);
+        if (!isOption(args[i])) return kUsage.unknownOption(args[i]);
+        if (i + 1 >= args.size()) return kUsage.fail("missing value after " + args[i]);
         if (!parseOption(args[i], args[i + 1], o)) {
-            return usageError("bad option " + args[i] + " " + args[i + 1]);
+            return kUsage.fail("bad value " + args[i + 1] + " of " + args[i]);
         }
     }
     if (o.dataDir.empty() || o.device.empty() || !o.haveNow) {
-        return usageError("--data-dir, --device and --now are required");
+        return kUsage.fail("--data-dir, --device and --now are required");
     }
     return run(o);
 }
