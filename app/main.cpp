@@ -74,7 +74,7 @@ bool chooseJavaSide(const LaunchOptions& opts) {
     vm->GetEnv(&env, JNI_VERSION_1_6);
     if (!registerGameNatives(static_cast<JNIEnv*>(env), JniJavaSide::kGameClass)) {
         tellPlayer(std::string("the class ") + JniJavaSide::kGameClass +
-                   " lacks its native methods");
+                   " is not on the class path or lacks its native methods");
         return false;
     }
     DeiceInfo::GetInstance()->setJavaSide(new JniJavaSide(vm));
