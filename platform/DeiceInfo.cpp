@@ -2,6 +2,7 @@
 #include "platform/DeiceInfo.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "engine/base/Log.h"
@@ -40,23 +41,13 @@ void DeiceInfo::setClocks(DeviceClock* device, MonotonicClock* monotonic) {
 }
 
 void DeiceInfo::reset() {
-    deviceId_.clear();
-    accountId_.clear();
-    version_.clear();
-    model_.clear();
-    codeVersion_.clear();
-    headImage_.clear();
-    nickname_.clear();
-    appState_.clear();
-    loggedMissing_.clear();
-    lastPayTime_.reset();
-    pendingPurchase_.reset();
+    c_ = Learned();
 }
 
 std::optional<std::string> DeiceInfo::ask(const JavaCall& c) {
     std::optional<std::string> answer = side_->call(c);
     if (answer && answer->size() <= kMaxAnswerBytes) return answer;
-    if (loggedMissing_.insert(c.method).second) {
+    if (c_.loggedMissing.insert(c.method).second) {
         eng::log("java %s: %s, default used", c.method, answer ? "answer too long" : "no answer");
     }
     return std::nullopt;
@@ -76,20 +67,20 @@ std::string DeiceInfo::cached(std::string& cache, const char* method, const std:
 }
 
 const std::string& DeiceInfo::getDeviceID() {
-    if (deviceId_.empty()) {
+    if (c_.deviceId.empty()) {
         std::optional<std::string> answer = ask({"getDeviceId", java_sig::kInt});
-        deviceId_ = normaliseDeviceId(answer ? *answer : "");
+        c_.deviceId = normaliseDeviceId(answer ? *answer : "");
     }
-    return deviceId_;
+    return c_.deviceId;
 }
 
 const std::string& DeiceInfo::getAppState(bool fresh) {
-    if (fresh || appState_.empty()) {
+    if (fresh || c_.appState.empty()) {
         eng::log("getAppState");
-        appState_ = answerOr({"getAppState", java_sig::kInt}, kNoAppState);
+        c_.appState = answerOr({"getAppState", java_sig::kInt}, kNoAppState);
         eng::log("getAppState_end");
     }
-    return appState_;
+    return c_.appState;
 }
 
 char DeiceInfo::appStateFlag(int i) {
@@ -98,15 +89,15 @@ char DeiceInfo::appStateFlag(int i) {
 }
 
 std::string DeiceInfo::getVer() {
-    return cached(version_, "getVer", "0.0.0");
+    return cached(c_.version, "getVer", "0.0.0");
 }
 
 std::string DeiceInfo::getCodeVer() {
-    return cached(codeVersion_, "getCodeVer", "0");
+    return cached(c_.codeVersion, "getCodeVer", "0");
 }
 
 std::string DeiceInfo::getModel() {
-    return cached(model_, "getModel", "windows");
+    return cached(c_.model, "getModel", "windows");
 }
 
 bool DeiceInfo::isGuest() {
@@ -115,27 +106,27 @@ bool DeiceInfo::isGuest() {
 
 std::string DeiceInfo::getAccountID() {
     if (isGuest()) return std::string(32, '1');
-    return cached(accountId_, "getAccountID", build_settings::kDefaultAccountId);
+    return cached(c_.accountId, "getAccountID", build_settings::kDefaultAccountId);
 }
 
 std::string DeiceInfo::getHeadImageUrl() {
     if (isGuest()) return "NULL";
-    return cached(headImage_, "getHeadImageUrl", "");
+    return cached(c_.headImage, "getHeadImageUrl", "");
 }
 
 std::string DeiceInfo::getNickName() {
     if (isGuest()) return Util::EnCodeNickName(guestName_);
-    return Util::EnCodeNickName(cached(nickname_, "getNickName", ""));
+    return Util::EnCodeNickName(cached(c_.nickname, "getNickName", ""));
 }
 
 void DeiceInfo::flushUserInfo() {
     eng::log("flush user info");
-    nickname_.clear();
-    headImage_.clear();
-    accountId_.clear();
-    cached(nickname_, "getNickName", "");
-    cached(headImage_, "getHeadImageUrl", "");
-    cached(accountId_, "getAccountID", "");
+    c_.nickname.clear();
+    c_.headImage.clear();
+    c_.accountId.clear();
+    cached(c_.nickname, "getNickName", "");
+    cached(c_.headImage, "getHeadImageUrl", "");
+    cached(c_.accountId, "getAccountID", "");
 }
 
 std::string DeiceInfo::getUmengMeta() {
@@ -186,7 +177,5 @@ void DeiceInfo::init() {
 }
 
 std::optional<int> DeiceInfo::takePendingPurchase() {
-    std::optional<int> p = pendingPurchase_;
-    pendingPurchase_.reset();
-    return p;
+    return std::exchange(c_.pendingPurchase, std::nullopt);
 }

@@ -45,7 +45,7 @@ public:
     // Hex-encoded, as nicknames travel.
     std::string getNickName();
     void flushUserInfo();
-    void setAccountId(const std::string& id) { accountId_ = id; }
+    void setAccountId(const std::string& id) { c_.accountId = id; }
     std::string getUmengMeta();
     std::string getOutTradNo();
     int getShowNewLevel();
@@ -104,10 +104,14 @@ private:
     MonotonicClock* monotonic_;
     PlatformOverlays overlays_;
     std::string guestName_ = "Guest";
-    std::set<std::string> loggedMissing_;
 
-    std::string deviceId_, accountId_, version_, model_, codeVersion_, headImage_, nickname_,
-        appState_;
-    std::optional<int64_t> lastPayTime_;
-    std::optional<int> pendingPurchase_;
+    // What the bridge learns in a process: the answers it caches, the methods it found missing,
+    // the last accepted payment and the purchase under way.
+    struct Learned {
+        std::string deviceId, accountId, version, model, codeVersion, headImage, nickname, appState;
+        std::set<std::string> loggedMissing;
+        std::optional<int64_t> lastPayTime;
+        std::optional<int> pendingPurchase;
+    };
+    Learned c_;
 };

@@ -56,8 +56,8 @@ std::string DeiceInfo::payMoney(int code) {
         return "";
     }
     int64_t now = getSysOpenTime();
-    if (lastPayTime_ && now - *lastPayTime_ <= 1) return "";
-    lastPayTime_ = now;
+    if (c_.lastPayTime && now - *c_.lastPayTime <= 1) return "";
+    c_.lastPayTime = now;
     getAppState(true);
     if (appStateFlag(kNetworkFlag) == '0') {
         addNotNetLayer();
@@ -66,7 +66,7 @@ std::string DeiceInfo::payMoney(int code) {
     addLoadingLayer();
     int pending = code * 10 + kPay;
     setPendingCall(pending);
-    pendingPurchase_ = pending;
+    c_.pendingPurchase = pending;
     int price = store()->getPayPrice(product);
     eng::log("payMoney %d %d ", product, price);
     return answerOr({"buyCoin", java_sig::kInt, price * kPriceFactor + code}, "");
