@@ -3,11 +3,10 @@
 // asks afresh); an idle tick under 1 us (it runs every second for the whole process).
 #include <benchmark/benchmark.h>
 #include <jni.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchDataDir.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "platform/DeiceInfo.h"
@@ -17,19 +16,9 @@
 #include "store/TUserDefault.h"
 
 namespace {
-struct DataDir {
-    DataDir() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "orchard-bench-XXXXXX").string();
-        path = mkdtemp(&tmpl[0]);
-    }
-    ~DataDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
 // The store started and the bridge on a JVM with the tests' Java class, which stops recording.
 DeiceInfo* startedBridge() {
-    static DataDir dir;
+    static BenchDataDir dir;
     static DeiceInfo* bridge = [] {
         eng::FileUtils::getInstance()->setWritablePath(dir.path);
         eng::setLogToStderr(false);

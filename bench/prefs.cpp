@@ -1,31 +1,19 @@
 // Cost of reading a preference value (the turn cycle reads one every frame; target: under
 // 50 ns) and of setting one (encoded and written through, crash-safe, to the file).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchDataDir.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
-// A fresh data directory for the run, removed at exit.
-struct DataDir {
-    DataDir() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "orchard-bench-XXXXXX").string();
-        path = mkdtemp(&tmpl[0]);
-    }
-    ~DataDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
 // A started store, as the game has it after start-up.
 TUserDefault* startedStore() {
-    static DataDir dir;
+    static BenchDataDir dir;
     static TUserDefault* prefs = [] {
         eng::FileUtils::getInstance()->setWritablePath(dir.path);
         eng::setLogToStderr(false);
