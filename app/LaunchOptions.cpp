@@ -106,7 +106,7 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             return false;
         }
     }
-    // A headless game has no one to press Pay.
-    if (out.headless && !out.desktop.payOk) out.desktop.payOk = true;
+    // A headless game has no player to ask: payments go through, text input is cancelled.
+    out.desktop.headless = out.headless;
     return true;
 }

@@ -7,7 +7,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Scheduler.h"
 #include "platform/JavaCallbacks.h"
-#include "platform/desktop/DesktopPayDialog.h"
+#include "platform/desktop/DesktopDialog.h"
+#include "platform/desktop/DesktopInputDialog.h"
 #include "store/TUserDefault.h"
 
 namespace {
@@ -83,11 +84,11 @@ std::optional<std::string> DesktopJavaSide::buyCoin(const JavaCall&) {
     auto answer = [](bool ok) {
         java_callbacks::addCoin(ok ? TUserDefault::kCallUpSuccess : TUserDefault::kCallUpFailure);
     };
-    if (options_.payOk) {
-        bool ok = *options_.payOk;
+    if (options_.payOk || options_.headless) {
+        bool ok = options_.payOk.value_or(true);
         afterCall([answer, ok] { answer(ok); });
     } else {
-        DesktopPayDialog::show(answer);
+        DesktopDialog::showPayment(answer);
     }
     return std::string();
 }
@@ -105,15 +106,20 @@ std::optional<std::string> DesktopJavaSide::accountLogin() {
 }
 
 std::optional<std::string> DesktopJavaSide::openInput() {
-    std::optional<std::string> text = options_.input;
-    afterCall([text] {
-        if (text) {
-            java_callbacks::inputResult(*text);
+    auto typed = [](bool ok, const std::string& text) {
+        if (ok) {
+            java_callbacks::inputResult(text);
         } else {
             // A cancelled input answers with a plain result code; this callback posts only that.
             java_callbacks::loginResult(TUserDefault::kCallUpFailure);
         }
-    });
+    };
+    if (options_.input || options_.headless) {
+        std::optional<std::string> text = options_.input;
+        afterCall([typed, text] { typed(text.has_value(), text.value_or("")); });
+    } else {
+        DesktopInputDialog::showInput(typed);
+    }
     return std::string();
 }
 

@@ -7,11 +7,13 @@
 struct DesktopOptions {
     // Guest login only, network on.
     std::string appState = "1000000100101001000";
-    // Answer of a payment without asking: nothing = show the Pay/Cancel dialog.
+    // Answer of a payment without asking: nothing = ask the player (headless: paid).
     std::optional<bool> payOk;
     bool loginOk = true;
-    // Text a text input answers with; nothing = the player cancels.
+    // Text a text input answers with: nothing = ask the player (headless: cancelled).
     std::optional<std::string> input;
+    // No player to ask: no dialogs.
+    bool headless = false;
 };
 
 // An application state is flag characters '0' and '1' only.

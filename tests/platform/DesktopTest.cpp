@@ -2,6 +2,7 @@
 // answers, which come through the callbacks only after the game thread steps.
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/input/TextInput.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "platform/DeiceInfo.h"
@@ -82,7 +83,12 @@ TEST_F(PlatformTest, TheDesktopAnswersAfterTheCall) {
          0,
          kOk,
          "abcde12345"},
-        {"input cancelled", {}, [](DeiceInfo& d) { d.openInput(1); }, 0, kFail, ""},
+        {"input cancelled",
+         {"1", true, true, {}, true},
+         [](DeiceInfo& d) { d.openInput(1); },
+         0,
+         kFail,
+         ""},
     };
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     for (const auto& c : cases) {
@@ -119,6 +125,50 @@ TEST_F(PlatformTest, ADesktopLoginGivesTheDesktopAccount) {
     EXPECT_EQ(DeiceInfo::GetInstance()->getAccountID(), "DK" + *ask(side, "getDeviceId"));
     EXPECT_EQ(DeiceInfo::GetInstance()->getNickName(), "4465736b746f70");  // "Desktop"
     EXPECT_EQ(DeiceInfo::GetInstance()->getHeadImageUrl(), "NULL");
+    DeiceInfo::GetInstance()->setJavaSide(nullptr);
+}
+
+TEST_F(PlatformTest, TheDesktopTextFieldAnswersWithWhatWasTyped) {
+    eng::Director::getInstance()->runWithScene(eng::Scene::create());
+    HeadlessRunner::step();
+    DesktopJavaSide side{DesktopOptions()};
+    DeiceInfo::GetInstance()->setJavaSide(&side);
+    eng::TextInput* keyboard = eng::TextInput::getInstance();
+    const struct {
+        std::function<void()> finish;
+        int result;
+        std::string text;
+    } cases[] = {
+        {[keyboard] { keyboard->commit(); }, kOk, "ab\xF0\x9F\x8D\x8E"},
+        {[] {
+             HeadlessRunner::tap({200, 520});
+         },
+         kOk, "ab\xF0\x9F\x8D\x8E"},
+        {[] {
+             HeadlessRunner::tap({400, 520});
+         },
+         kFail, ""},
+        {[keyboard] { keyboard->cancel(); }, kFail, ""},
+    };
+    for (const auto& c : cases) {
+        DeiceInfo::GetInstance()->openInput(1);
+        HeadlessRunner::frames(2);
+        ASSERT_TRUE(keyboard->isOpen());
+        keyboard->insertText("abc");
+        keyboard->deleteBackward();
+        keyboard->insertText("\xF0\x9F\x8D\x8E");
+        c.finish();
+        EXPECT_FALSE(keyboard->isOpen());
+        HeadlessRunner::frames(2);
+        int32_t result = 0;
+        std::string text;
+        ASSERT_TRUE(prefs()->takeCallUp(result, text));
+        EXPECT_EQ(result, c.result);
+        // A cancel posts only its code; the text matters only with success.
+        if (c.result == kOk) {
+            EXPECT_EQ(text, c.text);
+        }
+    }
     DeiceInfo::GetInstance()->setJavaSide(nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 
 #include "engine/base/Director.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace eng {
@@ -17,6 +18,24 @@ bool SdlInput::gameKey(SDL_Keycode key, KeyDispatcher::Key& out) {
         case SDLK_m:
         case SDLK_MENU:
             out = KeyDispatcher::Key::Menu;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SdlInput::textKey(SDL_Keycode key) {
+    TextInput* input = TextInput::getInstance();
+    switch (key) {
+        case SDLK_BACKSPACE:
+            input->deleteBackward();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input->commit();
+            return true;
+        case SDLK_ESCAPE:
+            input->cancel();
             return true;
         default:
             return false;
@@ -44,7 +63,11 @@ void SdlInput::handle(const SDL_Event& e, const DesignViewport& viewport, const 
             touches->touchEnded(
                 0, viewport.windowToDesign(Vec2(float(e.button.x), float(e.button.y)), windowSize));
             return;
+        case SDL_TEXTINPUT:
+            TextInput::getInstance()->insertText(e.text.text);
+            return;
         case SDL_KEYDOWN: {
+            if (TextInput::getInstance()->isOpen() && textKey(e.key.keysym.sym)) return;
             KeyDispatcher::Key key;
             if (e.key.repeat == 0 && gameKey(e.key.keysym.sym, key)) {
                 d->getKeyDispatcher()->dispatchKey(key);

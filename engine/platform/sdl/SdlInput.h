@@ -1,6 +1,7 @@
 // Mouse and keyboard of the window as the game's input: the left button is a finger (touches
 // began, moved while pressed, ended) at design points; Escape and Backspace are the back key,
-// F1 and M the menu key.
+// F1 and M the menu key. While a text field is open, typed text goes to it, and Backspace, Return
+// and Escape edit, commit and cancel it.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,8 @@ public:
     void handle(const SDL_Event& e, const DesignViewport& viewport, const Size& windowSize);
 
 private:
+    // Backspace, Return and Escape for the open text field; false for other keys.
+    static bool textKey(SDL_Keycode key);
     bool pressed_ = false;
 };
 

@@ -1,5 +1,5 @@
-// The desktop payment dialog.
-#include "platform/desktop/DesktopPayDialog.h"
+// The desktop dialogs' frame and buttons.
+#include "platform/desktop/DesktopDialog.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Director.h"
@@ -15,10 +15,10 @@ namespace {
 constexpr int kTopZ = 20000;
 // Takes touches before every other layer, and keeps them.
 constexpr int kTopTouchPriority = -100000;
-const Rect kPayButton(140, 480, 160, 90);
+const Rect kOkButton(140, 480, 160, 90);
 const Rect kCancelButton(340, 480, 160, 90);
 
-void addButton(Node* parent, const Rect& area, const char* text, const Color4B& color) {
+void addButton(Node* parent, const Rect& area, const std::string& text, const Color4B& color) {
     auto* button = LayerColor::create(color, area.size.width, area.size.height);
     button->setPosition(area.origin);
     parent->addChild(button);
@@ -28,46 +28,56 @@ void addButton(Node* parent, const Rect& area, const char* text, const Color4B& 
 }
 }  // namespace
 
-void DesktopPayDialog::show(Answer answer) {
+void DesktopDialog::showPayment(Answer answer) {
+    auto* dialog = createNode<DesktopDialog>();
+    dialog->setTexts("Desktop payment", "Pay", "Cancel");
+    show(dialog, std::move(answer));
+}
+
+void DesktopDialog::show(DesktopDialog* dialog, Answer answer) {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) {
         Director::getInstance()->getScheduler()->performFunctionInGameThread(
             [answer] { answer(false); });
         return;
     }
-    auto* dialog = createNode<DesktopPayDialog>();
     dialog->answer_ = std::move(answer);
     scene->addChild(dialog, kTopZ);
 }
 
-bool DesktopPayDialog::init() {
+bool DesktopDialog::init() {
     if (!initWithColor(Color4B(0, 0, 0, 160), 640, 1136)) return false;
-    auto* title = Label::create("Desktop payment", "", 40);
-    title->setPosition(320, 640);
-    addChild(title);
-    addButton(this, kPayButton, "Pay", Color4B(46, 125, 50, 255));
-    addButton(this, kCancelButton, "Cancel", Color4B(183, 28, 28, 255));
     setTouchPriority(kTopTouchPriority);
     setTouchEnabled(true);
     return true;
 }
 
-bool DesktopPayDialog::onTouchBegan(Touch*, Event*) {
+void DesktopDialog::setTexts(const std::string& title, const std::string& ok,
+                             const std::string& cancel) {
+    auto* label = Label::create(title, "", 40);
+    label->setPosition(320, 700);
+    addChild(label);
+    addButton(this, kOkButton, ok, Color4B(46, 125, 50, 255));
+    addButton(this, kCancelButton, cancel, Color4B(183, 28, 28, 255));
+}
+
+bool DesktopDialog::onTouchBegan(Touch*, Event*) {
     return true;
 }
 
-void DesktopPayDialog::onTouchEnded(Touch* touch, Event*) {
+void DesktopDialog::onTouchEnded(Touch* touch, Event*) {
     Vec2 p = touch->getLocation();
-    if (kPayButton.containsPoint(p)) {
+    if (kOkButton.containsPoint(p)) {
         answer(true);
     } else if (kCancelButton.containsPoint(p)) {
         answer(false);
     }
 }
 
-void DesktopPayDialog::answer(bool paid) {
+void DesktopDialog::answer(bool ok) {
     Answer done = std::move(answer_);
-    // Removed after the touch dispatch, so no handler runs on a released node.
-    runAction(eng::RemoveSelf::create());
-    if (done) done(paid);
+    if (!done) return;
+    // Removed by an action, after the touch dispatch, so no handler runs on a released node.
+    runAction(RemoveSelf::create());
+    done(ok);
 }
