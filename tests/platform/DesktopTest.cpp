@@ -197,3 +197,20 @@ TEST_F(PlatformTest, TheDesktopPayDialogAnswersWithTheButtonPressed) {
     }
     DeiceInfo::GetInstance()->setJavaSide(nullptr);
 }
+
+TEST_F(PlatformTest, APaymentWithoutNetworkShowsTheOfflineNoticeForASecondAndAHalf) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    HeadlessRunner::step();
+    useAppState("0110000000000000000");
+    EXPECT_EQ(DeiceInfo::GetInstance()->payMoney(10101), "");
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    eng::Node* notice = scene->getChildren()[0];
+    EXPECT_EQ(notice->getZOrder(), 1);
+    EXPECT_EQ(notice->getPosition(), eng::Vec2(320, 586));
+    HeadlessRunner::seconds(1.4);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    HeadlessRunner::seconds(0.2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kPendingCall), 0);
+}

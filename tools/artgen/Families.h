@@ -16,7 +16,7 @@ void drawHudWidgets(ArtWriter& out);      // goal slots, buttons, star marks, ba
 void drawPropIcons(ArtWriter& out);       // the seven props of the prop bar
 void drawDigits(ArtWriter& out);          // number atlases of the atlas labels
 void drawBackdrop(ArtWriter& out);        // the scene behind the board
-void drawBusyAndGuide(ArtWriter& out);    // busy spinner and the tutorial finger
+void drawBusyAndGuide(ArtWriter& out);    // busy spinner, the tutorial finger, offline notice
 void drawDialogFrames(ArtWriter& out);    // panels, buttons, stars, bubbles and titles of dialogs
 void drawDialogEffects(ArtWriter& out);   // meteor, banner burst, lightning, confetti, mascot
 void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)

@@ -1,4 +1,4 @@
-// The busy spinner and its caption, and the tutorial's pointing finger.
+// The busy spinner and its caption, the tutorial's pointing finger, and the offline notice.
 #include <cmath>
 #include <string>
 
@@ -104,10 +104,33 @@ void finger(ArtWriter& out) {
 
 }  // namespace
 
+// The notice a payment without network shows for a moment: a dark rounded plate with two lines.
+void offlineHint(ArtWriter& out) {
+    Canvas c(420, 120);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 4, 4, 412, 112, 24);
+    setColour(cr, Colour::hex(0x2a1406, 0.85));
+    cairo_fill_preserve(cr);
+    setColour(cr, Colour::hex(0xffe08a));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    TextStyle style;
+    style.size = 30;
+    style.fill = {{0, Colour::hex(0xffffff)}, {1, Colour::hex(0xffe08a)}};
+    style.outline = kInk;
+    style.outlineWidth = 2;
+    style.shadow = false;
+    drawText(cr, "No network", 210, 44, style);
+    style.size = 20;
+    drawText(cr, "Connect and try again", 210, 86, style);
+    out.write(c, "img/hit_offline.png");
+}
+
 void drawBusyAndGuide(ArtWriter& out) {
     spinner(out);
     spinnerText(out);
     finger(out);
+    offlineHint(out);
 }
 
 }  // namespace art
