@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDbClock.h"
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/base/GameGlobals.h"
@@ -43,10 +44,12 @@ void connectPlatform(DeiceInfo* device) {
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
 }
 
-// What the database needs of the higher layers, handed down before it starts.
+// What the database needs of the higher layers, handed down before anything can start it (the
+// preference store's first upload mark does): it seals best results with the device id.
 void prepareDatabase(DeiceInfo* device) {
-    // Refreshed by the game thread whenever the login changes the player's name or picture.
-    GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
+    GameDbClock::shared()->refresh();
+    GameDao::setClock(GameDbClock::shared());
+    GameDao::setBridge({device->getDeviceID(), "", ""});
     GameDao::setTradeNumbers([device] { return device->getOutTradNo(); });
     GameDao::setTargetScore([](int level) {
         const ChengyuInfo* info = g_levelmanager_ ? g_levelmanager_->GetLevel(level) : nullptr;
@@ -67,13 +70,15 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     g_localizable_string = PropertyList::loadTextDictionary("localizable.xml");
     DeiceInfo* device = DeiceInfo::GetInstance();
     connectPlatform(device);
+    prepareDatabase(device);
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData(device->getDeviceID());
     log("init device");
     device->init();
     log("init device end");
     HttpUtil::sharedHttpUtil();
-    prepareDatabase(device);
+    // Refreshed by the game thread whenever a login changes the player's name or picture.
+    GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();
@@ -95,6 +100,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                       ResolutionPolicy::ExactFit);
     director->runWithScene(LoadingScene::create());
     GlobalSchedule::start(1.0f, 0.0f);
+    director->getScheduler()->schedule([](float) { GameDbClock::shared()->refresh(); },
+                                       GameDbClock::shared(), 1.0f, false, "refreshGameDbClock");
     return true;
 }
 

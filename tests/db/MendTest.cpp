@@ -3,6 +3,8 @@
 // process's object loaded before it is used, the last step at exit.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "engine/base/FileUtils.h"
@@ -47,6 +49,25 @@ TEST_F(MendTest, ABatchTheFileRefusesStaysQueuedAheadOfNewerWork) {
     cycles(1);
     EXPECT_TRUE(dao_->ring().empty());
     EXPECT_EQ(rows("select f2 from t6"), std::vector<std::string>{"30"});
+}
+
+TEST_F(MendTest, ABatchWhoseCommitFailsIsKeptWhole) {
+    // Another reader of the file (a tool) holds it while the cycle commits.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "begin; select count(*) from t7;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    BattleLogData log;
+    dao_->insertBattle(log);
+    dao_->insertBattle(log);
+    cycles(1);
+    EXPECT_TRUE(logged("提交事务记录失败"));
+    EXPECT_EQ(dao_->ring().size(), 2u);
+    sqlite3_exec(reader, "commit;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    cycles(1);
+    EXPECT_EQ(count("t13"), 2);
+    EXPECT_TRUE(dao_->ring().empty());
 }
 
 TEST_F(MendTest, AFailingStatementIsLoggedAndSkipped) {
