@@ -34,16 +34,22 @@ void spinner(ArtWriter& out) {
     out.write(c, "img/loading.png");
 }
 
-// 3 frames of 160 x 24 stacked: "Loading" with one, two and three dots.
-void spinnerText(ArtWriter& out) {
-    Canvas c(160, 72);
-    cairo_t* cr = c.cr();
+// White to gold lettering with a dark outline, for captions on busy and notice pictures.
+TextStyle captionStyle(double size) {
     TextStyle style;
-    style.size = 18;
+    style.size = size;
     style.fill = {{0, Colour::hex(0xffffff)}, {1, Colour::hex(0xffe08a)}};
     style.outline = kInk;
     style.outlineWidth = 2;
     style.shadow = false;
+    return style;
+}
+
+// 3 frames of 160 x 24 stacked: "Loading" with one, two and three dots.
+void spinnerText(ArtWriter& out) {
+    Canvas c(160, 72);
+    cairo_t* cr = c.cr();
+    TextStyle style = captionStyle(18);
     auto [w, h] = textSize(cr, "Loading...", style);
     (void)h;
     for (int i = 0; i < 3; ++i) {
@@ -114,12 +120,7 @@ void offlineHint(ArtWriter& out) {
     setColour(cr, Colour::hex(0xffe08a));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    TextStyle style;
-    style.size = 30;
-    style.fill = {{0, Colour::hex(0xffffff)}, {1, Colour::hex(0xffe08a)}};
-    style.outline = kInk;
-    style.outlineWidth = 2;
-    style.shadow = false;
+    TextStyle style = captionStyle(30);
     drawText(cr, "No network", 210, 44, style);
     style.size = 20;
     drawText(cr, "Connect and try again", 210, 86, style);
