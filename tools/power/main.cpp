@@ -13,6 +13,8 @@
 #include "platform/GlobalSchedule.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
+#include "store/DBUtil.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -139,7 +141,11 @@ void applyAfter(long tick, const Options& o) {
 
 int run(const Options& o) {
     eng::setLogToStderr(false);
-    eng::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    auto* files = eng::FileUtils::getInstance();
+    files->setWritablePath(o.dataDir.back() == '/' ? o.dataDir : o.dataDir + "/");
+    // A power change marks the prop record in this directory's database, as in the game.
+    DBUtil::dbPath = files->getWritablePath() + "game.db";
+    GameDao::setBridge({o.device, "", ""});
     FixedClock device;
     device.t = o.now;
     SteppedClock mono;
@@ -159,6 +165,7 @@ int run(const Options& o) {
         applyAfter(k, o);
     }
     fflush(stdout);
+    GameDao::lastDatabaseStep();
     return 0;
 }
 }  // namespace
