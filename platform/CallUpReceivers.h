@@ -6,23 +6,55 @@
 #include <functional>
 #include <string>
 
+// One handler and the owner that filled it. Only that owner's `empty` clears it, so a dialog that
+// closes after a newer one took the slot leaves the newer one's handler in place, and a handler
+// never outlives the dialog it captures.
+template <typename... Args>
+class ReceiverSlot {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    void fill(const void* owner, Handler handler) {
+        owner_ = owner;
+        handler_ = std::move(handler);
+    }
+    void empty(const void* owner) {
+        if (owner_ != owner) return;
+        owner_ = nullptr;
+        handler_ = nullptr;
+    }
+    // A handler for the whole process (the frame's, or a test's).
+    ReceiverSlot& operator=(Handler handler) {
+        fill(nullptr, std::move(handler));
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(handler_); }
+    void operator()(Args... args) const {
+        if (handler_) handler_(args...);
+    }
+
+private:
+    const void* owner_ = nullptr;
+    Handler handler_;
+};
+
 struct CallUpReceivers {
     // An outside login ended: 1 success, -1 failure (`StartLayer::loginRes`).
-    std::function<void(int result)> loginResult;
+    ReceiverSlot<int> loginResult;
     // The new-player pack was paid (`runSiler` on the open gift dialog).
-    std::function<void()> newPlayerPackPaid;
+    ReceiverSlot<> newPlayerPackPaid;
     // A coin, prop or silver pack was paid while the store is open (`StoreLayer::showPaySucHint`).
-    std::function<void()> storePackPaid;
+    ReceiverSlot<> storePackPaid;
     // The rating page was left while the reward dialog is open (`GetRewardLayer::runSiler(10)`).
-    std::function<void()> commentReturned;
+    ReceiverSlot<> commentReturned;
     // Typed or pasted text for the open redeem / invite dialog (`backFromJava`).
-    std::function<void(const std::string& text)> redeemInput;
-    std::function<void(const std::string& text)> inviteInput;
+    ReceiverSlot<const std::string&> redeemInput;
+    ReceiverSlot<const std::string&> inviteInput;
     // The server's answer to a redeem / invite code, "" on failure (`backFromInter`).
-    std::function<void(const std::string& text)> redeemAnswer;
-    std::function<void(const std::string& text)> inviteAnswer;
+    ReceiverSlot<const std::string&> redeemAnswer;
+    ReceiverSlot<const std::string&> inviteAnswer;
     // Opens the update dialog (`UpdateLayer`).
-    std::function<void()> showUpdate;
+    ReceiverSlot<> showUpdate;
     // Opens the reward dialog for friends who used the player's invite code (`GetRewardLayer`).
-    std::function<void(int friends)> showInviteReward;
+    ReceiverSlot<int> showInviteReward;
 };

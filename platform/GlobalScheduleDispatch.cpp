@@ -18,21 +18,13 @@ bool isStorePack(int product) {
 bool isLevelProp(int product) {
     return product >= 201 && product <= 209;
 }
-
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
-void call(const std::function<void(const std::string&)>& f, const std::string& text) {
-    if (f) f(text);
-}
 }  // namespace
 
 void GlobalSchedule::checkNetResult() {
     TUserDefault* prefs = TUserDefault::GetInstance();
     int32_t net = prefs->getNetResult();
     if (net == 0) return;
-    if (net == kInviteRewardResult && receivers_.showInviteReward) {
+    if (net == kInviteRewardResult) {
         receivers_.showInviteReward(std::atoi(prefs->getCallUpText().c_str()));
     }
     prefs->setNetResult(0);
@@ -54,28 +46,28 @@ void GlobalSchedule::dispatchCallUp(int32_t result, const std::string& text) {
     bool success = result == TUserDefault::kCallUpSuccess;
     switch (pending % 10) {
         case 2:  // an outside login
-            if (receivers_.loginResult) receivers_.loginResult(success ? 1 : -1);
+            receivers_.loginResult(success ? 1 : -1);
             break;
         case 3:
             dispatchPayment(result, pending);
             break;
         case 4:  // back from the rating page
-            call(receivers_.commentReturned);
+            receivers_.commentReturned();
             break;
         case 5:  // typed or pasted text
             if (success) {
-                call(receivers_.redeemInput, text);
-                call(receivers_.inviteInput, text);
+                receivers_.redeemInput(text);
+                receivers_.inviteInput(text);
             }
             break;
         case 6:
-            call(receivers_.redeemAnswer, success ? text : std::string());
+            receivers_.redeemAnswer(success ? text : std::string());
             break;
         case 7:
-            call(receivers_.showUpdate);
+            receivers_.showUpdate();
             break;
         case 8:
-            call(receivers_.inviteAnswer, success ? text : std::string());
+            receivers_.inviteAnswer(success ? text : std::string());
             break;
         default:  // a share, or nothing recorded
             break;
@@ -93,7 +85,7 @@ void GlobalSchedule::dispatchPayment(int32_t result, int32_t pending) {
             device->addPaySelectLayer();
         }
     } else if (result == TUserDefault::kCallUpSuccess) {
-        if (product == kNewPlayerPack) call(receivers_.newPlayerPackPaid);
-        if (isStorePack(product)) call(receivers_.storePackPaid);
+        if (product == kNewPlayerPack) receivers_.newPlayerPackPaid();
+        if (isStorePack(product)) receivers_.storePackPaid();
     }
 }

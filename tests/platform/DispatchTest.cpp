@@ -129,3 +129,18 @@ TEST_F(PlatformTest, ADialogThatClosedDropsItsResult) {
     EXPECT_EQ(events, std::vector<std::string>{"leave loading"});
     EXPECT_EQ(prefs()->getCallUpResult(), TUserDefault::kCallUpNone);
 }
+
+TEST_F(PlatformTest, OnlyTheDialogThatFilledASlotEmptiesIt) {
+    int older = 0, newer = 0;
+    ReceiverSlot<const std::string&>& slot = GlobalSchedule::receivers().redeemAnswer;
+    slot.fill(&older, [&older](const std::string&) { ++older; });
+    slot.fill(&newer, [&newer](const std::string&) { ++newer; });
+    slot.empty(&older);  // the older dialog closes after the newer one opened
+    slot("x");
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(newer, 1);
+    slot.empty(&newer);
+    EXPECT_FALSE(slot);
+    slot("x");
+    EXPECT_EQ(newer, 1);
+}
