@@ -4,17 +4,15 @@
 // put aside); the start phase over 301 best results, 210 friends and 4000 mails
 // within 30 ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/BenchDataDir.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "store/DbClock.h"
@@ -28,16 +26,6 @@
 namespace {
 const char kDevice[] = "0123456789ABCDEF0123456789ABCDEF";
 constexpr int kBatch = 2048;
-
-struct DataDir {
-    DataDir() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "orchard-bench-XXXXXX").string();
-        path = std::string(mkdtemp(&tmpl[0])) + "/";
-    }
-    ~DataDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 class NoOutbox : public PrefOutbox {
 public:
@@ -90,9 +78,9 @@ void queueBatch(GameDao& dao) {
 }
 
 void BM_QueuedInsertsInOneCycle(benchmark::State& state) {
-    DataDir dir;
+    BenchDataDir dir;
     prepareProcess(dir.path);
-    Store store(dir.path + "game.db");
+    Store store(dir.path + "/game.db");
     for (auto _ : state) {
         state.PauseTiming();
         queueBatch(store.dao);
@@ -103,16 +91,20 @@ void BM_QueuedInsertsInOneCycle(benchmark::State& state) {
 BENCHMARK(BM_QueuedInsertsInOneCycle)->Unit(benchmark::kMillisecond);
 
 void BM_PushDataDuringABatch(benchmark::State& state) {
-    DataDir dir;
+    BenchDataDir dir;
     prepareProcess(dir.path);
-    Store store(dir.path + "game.db");
+    Store store(dir.path + "/game.db");
     std::vector<int64_t> waits;
     for (auto _ : state) {
         queueBatch(store.dao);
         std::atomic<bool> done{false};
-        // The game thread queues work while the cycle carries out the batch.
+        // The game thread queues work while the cycle carries out the batch, one item every
+        // 5 us: far more than a frame ever queues.
         std::thread game([&] {
-            while (!done) {
+            for (auto next = std::chrono::steady_clock::now(); !done;
+                 next += std::chrono::microseconds(5)) {
+                while (std::chrono::steady_clock::now() < next) {
+                }
                 WorkItem item = WorkItem::make(DbTable::t7, WorkKind::Update,
                                                " set flag=0 where f1=?", {std::string("tool")});
                 auto start = std::chrono::steady_clock::now();
@@ -128,6 +120,8 @@ void BM_PushDataDuringABatch(benchmark::State& state) {
     std::sort(waits.begin(), waits.end());
     state.counters["pushes"] = static_cast<double>(waits.size());
     state.counters["worst_push_us"] = static_cast<double>(waits.back()) / 1000.0;
+    state.counters["over_50us"] = static_cast<double>(
+        waits.end() - std::upper_bound(waits.begin(), waits.end(), int64_t{50000}));
     state.counters["p999_push_us"] = static_cast<double>(waits[waits.size() * 999 / 1000]) / 1000.0;
 }
 BENCHMARK(BM_PushDataDuringABatch)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -158,9 +152,9 @@ void fillFullStore(const std::string& file) {
 }
 
 void BM_StartPhase(benchmark::State& state) {
-    DataDir dir;
+    BenchDataDir dir;
     prepareProcess(dir.path);
-    const std::string file = dir.path + "game.db";
+    const std::string file = dir.path + "/game.db";
     fillFullStore(file);
     NoUploads uploads;
     ResponseQueue responses;
