@@ -33,27 +33,14 @@ public:
     void insertBuyprop(int, int, int, int) override {}
 };
 
-class NoUploads : public OutboxUploader {
-public:
-    void PostBestbattle(int, int, const std::string&, const std::string&) override {}
-    void PostBattle(int, const std::string&, const std::string&, const std::string&) override {}
-    void PostBuyprop(int, const std::string&, const std::string&) override {}
-    void PostMassMsg(const std::string&) override {}
-    void postToolData() override {}
-    void PostGetFriends() override {}
-    void PostGetFriendMail() override {}
-    void PostGetMsg() override {}
-    void PostCheckMsg() override {}
-};
-
 // A database object and its worker on a file of their own, started; uploads off.
 struct Store {
     explicit Store(const std::string& file) : dao(*DbClock::system(), file) {
-        worker = std::make_unique<DbWorker>(dao, *DbClock::system(), uploads, responses);
+        worker =
+            std::make_unique<DbWorker>(dao, *DbClock::system(), OutboxUploader::none(), responses);
         worker->setUploads(false);
         worker->startPhase();
     }
-    NoUploads uploads;
     ResponseQueue responses;
     GameDao dao;
     std::unique_ptr<DbWorker> worker;
@@ -156,11 +143,10 @@ void BM_StartPhase(benchmark::State& state) {
     prepareProcess(dir.path);
     const std::string file = dir.path + "/game.db";
     fillFullStore(file);
-    NoUploads uploads;
     ResponseQueue responses;
     for (auto _ : state) {
         GameDao dao(*DbClock::system(), file);
-        DbWorker worker(dao, *DbClock::system(), uploads, responses);
+        DbWorker worker(dao, *DbClock::system(), OutboxUploader::none(), responses);
         worker.setUploads(false);
         worker.startPhase();
         benchmark::DoNotOptimize(dao.getTotalStars());

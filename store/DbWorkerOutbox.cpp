@@ -25,12 +25,24 @@ int32_t number(const TextRow& row, const char* name) {
 
 // Opens the database for a read of the pending lists; the reads yield nothing when it fails.
 struct ReadSession {
-    ReadSession(const std::string& path) : open(DBUtil::initDB(path)) {}
+    explicit ReadSession(const std::string& path) : open(DBUtil::initDB(path)) {}
     ~ReadSession() {
         if (open) DBUtil::closeDB();
     }
     bool open;
 };
+
+// Reads a list again once it has been walked to its end. False, with `readEmpty` set and the
+// timer restarted, when nothing is waiting: the step ends there.
+bool refill(const std::string& path, OutboxList& list, std::vector<TextRow> (*read)(),
+            bool& readEmpty, int64_t& timer, int64_t now) {
+    if (!list.atEnd()) return true;
+    ReadSession db(path);
+    list.reset(read());
+    readEmpty = list.atEnd();
+    if (readEmpty) timer = now;
+    return !readEmpty;
+}
 }  // namespace
 
 std::string DbWorker::mailListText(const std::vector<TextRow>& rows, size_t from, size_t count) {
@@ -98,14 +110,8 @@ void DbWorker::sendRecord() {
 void DbWorker::mailStep(int64_t now) {
     Outbox& o = outbox_;
     dbchange1 = false;
-    if (o.mails.atEnd()) {
-        ReadSession db(dao_.dbPath());
-        o.mails.reset(outbox::readMails());
-        o.mailReadEmpty = o.mails.atEnd();
-        if (o.mailReadEmpty) {
-            o.mSysTime1 = now;
-            return;
-        }
+    if (!refill(dao_.dbPath(), o.mails, outbox::readMails, o.mailReadEmpty, o.mSysTime1, now)) {
+        return;
     }
     const size_t count = std::min(kMailsPerBatch, o.mails.rows.size() - o.mails.pos);
     uploader_.PostMassMsg(mailListText(o.mails.rows, o.mails.pos, count));
@@ -122,14 +128,9 @@ void DbWorker::mailStep(int64_t now) {
 void DbWorker::specialStep(int64_t now) {
     Outbox& o = outbox_;
     dbchange2 = false;
-    if (o.specials.atEnd()) {
-        ReadSession db(dao_.dbPath());
-        o.specials.reset(outbox::readSpecials());
-        o.specialReadEmpty = o.specials.atEnd();
-        if (o.specialReadEmpty) {
-            o.mSysTime2 = now;
-            return;
-        }
+    if (!refill(dao_.dbPath(), o.specials, outbox::readSpecials, o.specialReadEmpty, o.mSysTime2,
+                now)) {
+        return;
     }
     const std::string& type = field(o.specials.rows[o.specials.pos++], "f1");
     if (type == "tool") {

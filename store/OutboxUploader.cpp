@@ -6,43 +6,52 @@
 namespace {
 std::atomic<OutboxUploader*> target_{nullptr};
 
+class NoUploads : public OutboxUploader {
+public:
+    void PostBestbattle(int, int, const std::string&, const std::string&) override {}
+    void PostBattle(int, const std::string&, const std::string&, const std::string&) override {}
+    void PostBuyprop(int, const std::string&, const std::string&) override {}
+    void PostMassMsg(const std::string&) override {}
+    void postToolData() override {}
+    void PostGetFriends() override {}
+    void PostGetFriendMail() override {}
+    void PostGetMsg() override {}
+    void PostCheckMsg() override {}
+};
+
 class ForwardingUploader : public OutboxUploader {
 public:
     void PostBestbattle(int rowId, int level, const std::string& bestScore,
                         const std::string& bestStars) override {
-        if (auto* t = target_.load()) t->PostBestbattle(rowId, level, bestScore, bestStars);
+        target().PostBestbattle(rowId, level, bestScore, bestStars);
     }
     void PostBattle(int rowId, const std::string& levelLog, const std::string& propLog,
                     const std::string& targetLog) override {
-        if (auto* t = target_.load()) t->PostBattle(rowId, levelLog, propLog, targetLog);
+        target().PostBattle(rowId, levelLog, propLog, targetLog);
     }
     void PostBuyprop(int rowId, const std::string& levelLog, const std::string& buyLog) override {
-        if (auto* t = target_.load()) t->PostBuyprop(rowId, levelLog, buyLog);
+        target().PostBuyprop(rowId, levelLog, buyLog);
     }
-    void PostMassMsg(const std::string& mailList) override {
-        if (auto* t = target_.load()) t->PostMassMsg(mailList);
-    }
-    void postToolData() override {
-        if (auto* t = target_.load()) t->postToolData();
-    }
-    void PostGetFriends() override {
-        if (auto* t = target_.load()) t->PostGetFriends();
-    }
-    void PostGetFriendMail() override {
-        if (auto* t = target_.load()) t->PostGetFriendMail();
-    }
-    void PostGetMsg() override {
-        if (auto* t = target_.load()) t->PostGetMsg();
-    }
-    void PostCheckMsg() override {
-        if (auto* t = target_.load()) t->PostCheckMsg();
-    }
-    int netErrorTime() const override {
-        auto* t = target_.load();
-        return t ? t->netErrorTime() : 0;
+    void PostMassMsg(const std::string& mailList) override { target().PostMassMsg(mailList); }
+    void postToolData() override { target().postToolData(); }
+    void PostGetFriends() override { target().PostGetFriends(); }
+    void PostGetFriendMail() override { target().PostGetFriendMail(); }
+    void PostGetMsg() override { target().PostGetMsg(); }
+    void PostCheckMsg() override { target().PostCheckMsg(); }
+    int netErrorTime() const override { return target().netErrorTime(); }
+
+private:
+    static OutboxUploader& target() {
+        OutboxUploader* t = target_.load();
+        return t ? *t : OutboxUploader::none();
     }
 };
 }  // namespace
+
+OutboxUploader& OutboxUploader::none() {
+    static NoUploads uploader;
+    return uploader;
+}
 
 OutboxUploader& OutboxUploader::game() {
     static ForwardingUploader uploader;

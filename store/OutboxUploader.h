@@ -26,6 +26,8 @@ public:
     // The failure count that picks the upload interval (0 and 1: a working connection).
     virtual int netErrorTime() const { return 0; }
 
+    // An uploader that sends nothing (tools, benchmarks).
+    static OutboxUploader& none();
     // The uploader the game's database thread calls: it forwards to the one set with
     // setGameUploader, and sends nothing while none is set.
     static OutboxUploader& game();

@@ -78,7 +78,7 @@ DbSession::DbSession(const Options& options) {
     prefOutbox_ = std::make_unique<Outbox>(*dao_);
     TUserDefault::GetInstance()->setOutbox(prefOutbox_.get());
     TUserDefault::GetInstance()->initData(options.device);
-    worker_ = std::make_unique<DbWorker>(*dao_, clock_, uploads_, responses_);
+    worker_ = std::make_unique<DbWorker>(*dao_, clock_, OutboxUploader::none(), responses_);
     worker_->setUploads(false);
 }
 

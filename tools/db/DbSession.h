@@ -54,18 +54,6 @@ private:
     private:
         GameDao& dao_;
     };
-    class NoUploads : public OutboxUploader {
-    public:
-        void PostBestbattle(int, int, const std::string&, const std::string&) override {}
-        void PostBattle(int, const std::string&, const std::string&, const std::string&) override {}
-        void PostBuyprop(int, const std::string&, const std::string&) override {}
-        void PostMassMsg(const std::string&) override {}
-        void postToolData() override {}
-        void PostGetFriends() override {}
-        void PostGetFriendMail() override {}
-        void PostGetMsg() override {}
-        void PostCheckMsg() override {}
-    };
 
     void printBest(int level);
     void tables();
@@ -75,7 +63,6 @@ private:
     bool runEdit(const DbCommand& c);
 
     ToolClock clock_;
-    NoUploads uploads_;
     ResponseQueue responses_;
     std::unique_ptr<GameDao> dao_;
     std::unique_ptr<DbWorker> worker_;
