@@ -125,11 +125,17 @@ void HudWidgets::clear() {
     group_ = nullptr;
     widgets_.clear();
     homes_.clear();
+    missing_.clear();
 }
 
 eng::ui::Widget* HudWidgets::get(const std::string& name) const {
     auto it = widgets_.find(name);
-    return it == widgets_.end() ? nullptr : it->second;
+    if (it != widgets_.end()) return it->second;
+    // Without a layout every lookup misses, and its load said so already.
+    if (group_ && missing_.insert(name).second) {
+        eng::log("game ui %s has no widget %s", kLayoutFile, name.c_str());
+    }
+    return nullptr;
 }
 
 eng::ui::Widget* HudWidgets::get(const char* format, int number) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     bool isLoaded() const { return group_ != nullptr; }
     eng::ui::TouchGroup* getGroup() const { return group_; }
 
-    // The widget of that name, null without a layout or for a widget of another kind.
+    // The widget of that name, null without a layout or for a widget of another kind. A name
+    // the loaded layout does not have is logged, once: a typo must not fail in silence.
     eng::ui::Widget* get(const std::string& name) const;
     template <class T>
     T* get(const std::string& name) const {
@@ -57,4 +59,5 @@ private:
     eng::ui::TouchGroup* group_ = nullptr;
     std::map<std::string, eng::ui::Widget*> widgets_;
     std::map<std::string, eng::Vec2> homes_;
+    mutable std::set<std::string> missing_;  // names already logged as not found
 };

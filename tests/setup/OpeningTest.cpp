@@ -1,4 +1,5 @@
 // The head-up display of a level and the opening sequence that ends with the level in play.
+#include <algorithm>
 #include <set>
 
 #include "board/ShoujiSprite.h"
@@ -109,6 +110,16 @@ TEST_F(OpeningTest, EveryWidgetTheBoardKeepsIsInTheLayout) {
         EXPECT_NE(board->hud.get(name), nullptr) << name;
 }
 
+TEST_F(OpeningTest, AWidgetNameTheLayoutLacksIsLoggedOnce) {
+    if (!hasLayout()) GTEST_SKIP() << "no head-up display layout";
+    GameLayer* board = build(withGoals(1));
+    const std::string line = "game ui publish/game_ui_zelka.json has no widget Button_paws";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(board->hud.get("Button_paws"), nullptr);
+    EXPECT_EQ(std::count(logLines().begin(), logLines().end(), line), 1);
+    EXPECT_NE(board->hud.get("Button_pause"), nullptr);
+    EXPECT_FALSE(logged("has no widget Button_pause"));
+}
+
 TEST_F(OpeningTest, WithoutItsLayoutTheBoardPlaysWithoutDisplay) {
     eng::FileUtils::getInstance()->setSearchPaths(
         {eng::FileUtils::getInstance()->getSearchPaths()[0]});
@@ -117,6 +128,7 @@ TEST_F(OpeningTest, WithoutItsLayoutTheBoardPlaysWithoutDisplay) {
     EXPECT_FALSE(board->hud.isLoaded());
     EXPECT_TRUE(board->initFinish());
     EXPECT_TRUE(board->canTouchBegan());
+    EXPECT_FALSE(logged("has no widget")) << "without a layout, lookups miss without a word";
 }
 
 // While the banner is open, the Collect column shows each goal's picture with its count, drawn
