@@ -10,6 +10,7 @@
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -34,26 +35,13 @@ void setUpGame() {
     files->setSearchPaths({ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
     files->setWritablePath(std::string(mkdtemp(&dir[0])) + "/");
     TUserDefault::GetInstance()->initData("bench");
-    TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, kLevel);
     g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
 }
 
 // A new board of the level in a scene of its own, its opening sequence played.
 GameLayer* newBoard(long seed) {
     GameLayer::setFixedSeed(seed);
-    auto* director = eng::Director::getInstance();
-    auto* scene = eng::Scene::create();
-    GameLayer* board = GameLayer::create();
-    scene->addChild(board);
-    if (director->getRunningScene()) {
-        director->replaceScene(scene);
-        eng::HeadlessRunner::step();
-    } else {
-        director->runWithScene(scene);
-    }
-    eng::HeadlessRunner::runUntil(
-        [board] { return board->initFinish() && !board->attempt.rearranging; }, 60);
-    return board;
+    return HeadlessLevel::play(kLevel);
 }
 
 // The first swap the board would accept, made with a swipe, when the board takes input.

@@ -8,6 +8,7 @@
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "board/HeadlessLevel.h"
 #include "store/PrefKeys.h"
 #include "tests/setup/LevelBoardFixture.h"
 
@@ -36,18 +37,8 @@ class SoakTest : public LevelBoardTest {
 protected:
     // Plays a level of the game's own set as level `number`.
     GameLayer* playLevel(int number) {
-        TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, number);
-        auto* scene = eng::Scene::create();
-        GameLayer* board = eng::createNode<GameLayer>();
-        scene->addChild(board);
-        auto* director = eng::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-        } else {
-            director->runWithScene(scene);
-        }
-        HeadlessRunner::step();
-        EXPECT_TRUE(waitForPlay(board));
+        GameLayer* board = HeadlessLevel::open(number);
+        EXPECT_TRUE(HeadlessLevel::playOpening(board));
         return board;
     }
 

@@ -8,6 +8,7 @@
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/nodes/Scene.h"
@@ -102,24 +103,7 @@ protected:
     template <class Board = GameLayer>
     Board* build(const TinyLevel& level, int number = 100) {
         writeLevel(level, number);
-        return open<Board>(number);
-    }
-
-    // As build, for the level file of `number` that the search paths find (a shipped one).
-    template <class Board = GameLayer>
-    Board* open(int number) {
-        TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, number);
-        auto* director = eng::Director::getInstance();
-        auto* scene = eng::Scene::create();
-        Board* board = eng::createNode<Board>();
-        scene->addChild(board);
-        if (!director->getRunningScene()) {
-            director->runWithScene(scene);
-            return board;
-        }
-        director->replaceScene(scene);
-        eng::HeadlessRunner::step();
-        return board;
+        return HeadlessLevel::open<Board>(number);
     }
 
     // As build, then plays the opening sequence: the board takes input.
@@ -130,10 +114,7 @@ protected:
         return board;
     }
 
-    static bool waitForPlay(GameLayer* board) {
-        return eng::HeadlessRunner::runUntil(
-            [board] { return board->initFinish() && !board->attempt.rearranging; }, 10);
-    }
+    static bool waitForPlay(GameLayer* board) { return HeadlessLevel::playOpening(board, 10); }
 
     // Every animation and board sequence has ended.
     static bool settle(GameLayer* board) {

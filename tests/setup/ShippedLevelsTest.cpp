@@ -36,7 +36,7 @@ TEST_F(ShippedLevelsTest, TopRowOfEveryNineRowLevelSitsClearOfTheDisplay) {
         const ChengyuInfo* info = g_levelmanager_->GetLevel(level);
         ASSERT_NE(info, nullptr) << "level " << level;
         if (info->rows != 9) continue;
-        GameLayer* board = open(level);
+        GameLayer* board = HeadlessLevel::open(level);
         ASSERT_TRUE(waitForPlay(board)) << "level " << level;
         EXPECT_LE(boardTop(board), panelBottom(board)) << "level " << level;
         ++checked;

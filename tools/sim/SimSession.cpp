@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "board/GameLayer.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -90,7 +91,7 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
     }
     TUserDefault* prefs = TUserDefault::GetInstance();
     prefs->initData("orchard-sim");
-    prefs->setIntegerForKeyT(prefs::kSelectLevel, number);
+    levelNumber_ = number;
     if (prefs->getIntegerForKey(prefs::kLevel) < number)
         prefs->setIntegerForKeyT(prefs::kLevel, number);
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
@@ -99,26 +100,13 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
 
 bool SimSession::newBoard(long seed, std::string& error) {
     GameLayer::setFixedSeed(seed);
-    auto* director = eng::Director::getInstance();
-    auto* scene = eng::Scene::create();
-    board_ = eng::createNode<SimBoard>();
-    scene->addChild(board_);
-    if (director->getRunningScene()) {
-        // The board of the last attempt leaves with its scene.
-        director->replaceScene(scene);
-        eng::HeadlessRunner::step();
-    } else {
-        director->runWithScene(scene);
-    }
+    board_ = HeadlessLevel::open<SimBoard>(levelNumber_);
     if (!board_->levelInfo) {
         error = "level " + std::to_string(board_->curLevel) + " cannot be played" +
                 (lastRejection_.empty() ? "" : ": " + lastRejection_);
         return false;
     }
-    SimBoard* board = board_;
-    if (!eng::HeadlessRunner::runUntil(
-            [board] { return board->initFinish() && !board->attempt.rearranging; },
-            kSettleSeconds)) {
+    if (!HeadlessLevel::playOpening(board_, kSettleSeconds)) {
         error = "the opening sequence did not end within 60 s";
         return false;
     }

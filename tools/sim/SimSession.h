@@ -40,6 +40,7 @@ private:
     bool settled() const;
 
     SimBoard* board_ = nullptr;
+    int levelNumber_ = 0;
     std::vector<std::string> tempDirs_;
     std::string lastRejection_;
 };
