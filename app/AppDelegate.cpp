@@ -21,6 +21,7 @@
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/clock/MonotonicClock.h"
 #include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
@@ -82,8 +83,9 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();
-    // Boards seed their randomness and count play time by the device's clock.
-    GameLayer::setClock(DeviceClock::system());
+    // Boards seed their randomness and count play time by the device's clock, and time their
+    // reshuffles by the monotonic one.
+    GameLayer::setClock(DeviceClock::system(), MonotonicClock::system());
 }
 
 AppDelegate::~AppDelegate() {

@@ -18,6 +18,7 @@
 
 class BaseSprite;
 class DeviceClock;
+class MonotonicClock;
 class FruitNode;
 class GameObject;
 class GuideLayer;
@@ -121,9 +122,13 @@ public:
     bool initFinish() const { return attempt.initFinish; }
     // A runner fixes the seed so that an attempt replays exactly; -1 goes back to the clock.
     static void setFixedSeed(long seed) { s_fixed_seed_ = seed; }
-    // The clock that seeds the randomness and counts play time; without one the board goes by
-    // the director's virtual time. The game hands in the device clock, tests one they move.
-    static void setClock(const DeviceClock* clock) { s_clock_ = clock; }
+    // The clocks the board reads: the device clock seeds the randomness and counts play time,
+    // the monotonic one times the reshuffle for its log. Without them the board goes by the
+    // director's virtual time. The game hands in the machine's clocks, tests clocks they move.
+    static void setClock(const DeviceClock* clock, const MonotonicClock* monotonic = nullptr) {
+        s_clock_ = clock;
+        s_monotonic_ = monotonic;
+    }
     // Where goal slot i stands (and its icons land) on a level with `count` goals.
     static eng::Vec2 goalSlotPoint(int count, int i);
     // The goal icons of the opening flight, indices 0 to 3.
@@ -332,8 +337,10 @@ private:
     bool findSpecialMove(bool mark) const;
 
     static int64_t clockMillis();
+    static int64_t monotonicMillis();
     static long s_fixed_seed_;
     static const DeviceClock* s_clock_;
+    static const MonotonicClock* s_monotonic_;
     bool timerOn_ = false;
     eng::Vec2 touchBegan_, touchEnded_;
     eng::RefPtr<eng::Sprite> hintSprites_[kHintSprites];

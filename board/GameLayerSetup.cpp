@@ -16,6 +16,7 @@
 #include "engine/nodes/Sprite.h"
 #include "level/LevelManager.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/clock/MonotonicClock.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -43,10 +44,20 @@ void GameLayer::seedFromClock(bool millis) {
 }
 
 const DeviceClock* GameLayer::s_clock_ = nullptr;
+const MonotonicClock* GameLayer::s_monotonic_ = nullptr;
+
+namespace {
+int64_t directorMillis() {
+    return static_cast<int64_t>(eng::Director::getInstance()->getTotalTime() * 1000);
+}
+}  // namespace
 
 int64_t GameLayer::clockMillis() {
-    if (s_clock_) return s_clock_->nowMillis();
-    return static_cast<int64_t>(eng::Director::getInstance()->getTotalTime() * 1000);
+    return s_clock_ ? s_clock_->nowMillis() : directorMillis();
+}
+
+int64_t GameLayer::monotonicMillis() {
+    return s_monotonic_ ? s_monotonic_->nowMillis() : directorMillis();
 }
 
 GameLayer* GameLayer::create() {

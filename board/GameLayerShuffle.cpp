@@ -1,5 +1,4 @@
 // Board controller: reshuffling a board without moves, and the emergency refill.
-#include <chrono>
 #include <vector>
 
 #include "app/base/GameRandom.h"
@@ -87,13 +86,13 @@ void slideShuffled(GameLayer& board, const std::vector<GameObject*>& cells) {
 }  // namespace
 
 void GameLayer::doRandomPaixu() {
-    auto started = std::chrono::steady_clock::now();
+    int64_t started = monotonicMillis();
     if (GameObject* selected = getObject(selection.selRow, selection.selCol))
         selected->clearSelect();
     selection.hasSelection = false;
     Arrangement before = candidates(*this);
     bool accepted = false;
-    for (int attempt = 0; attempt < kShuffleAttempts && !accepted; ++attempt) {
+    for (int tries = 0; tries < kShuffleAttempts && !accepted; ++tries) {
         deal(*this, before);
         accepted = CheckCanXiaochu(false);
         if (!accepted) before.restore();
@@ -103,9 +102,7 @@ void GameLayer::doRandomPaixu() {
     } else {
         doRandomAddFruit();
     }
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
-    eng::log("doRandomPaixu %lld(ms)", static_cast<long long>(ms.count()));
+    eng::log("doRandomPaixu %lld(ms)", static_cast<long long>(monotonicMillis() - started));
 }
 
 void GameLayer::doRandomAddFruit() {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/headless/HeadlessRunner.h"
+#include "platform/clock/MonotonicClock.h"
 #include "tests/elimination/BoardCase.h"
 
 using eng::HeadlessRunner;
@@ -84,4 +85,18 @@ TEST_F(ShuffleTest, FullBoardWithoutAnyMoveStaysUnchanged) {
     EXPECT_EQ(picture(), Picture({"1 2", "S S"}));
     EXPECT_TRUE(board->isIdle());
     EXPECT_FALSE(board->attempt.rearranging);
+}
+
+// The reshuffle times itself for its log by the monotonic clock handed to the board.
+TEST_F(ShuffleTest, TheReshuffleLogsTheTimeOfTheBoardsMonotonicClock) {
+    struct SteppingClock : MonotonicClock {
+        int64_t now() const override { return nowMillis() / 1000; }
+        int64_t nowMillis() const override { return t += 7; }
+        mutable int64_t t = 0;
+    } clock;
+    GameLayer::setClock(nullptr, &clock);
+    build({"1 2", "S S"});
+    board->doRandomPaixu();
+    GameLayer::setClock(nullptr);
+    EXPECT_TRUE(logged("doRandomPaixu 7(ms)"));
 }
