@@ -82,8 +82,8 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
     out.assets = ORCHARD_SOURCE_ASSETS;
     out.dataDir = defaultDataDir();
     while (!args.empty()) {
-        if (args[0] == "--headless") {
-            out.headless = true;
+        if (args[0] == "--headless" || args[0] == "--dump-ui") {
+            (args[0] == "--headless" ? out.headless : out.dumpUi) = true;
             args.erase(args.begin());
         } else if (args[0] == "--level") {
             long level = 0;

@@ -8,6 +8,7 @@
 
 struct LaunchOptions {
     bool headless = false;
+    bool dumpUi = false;  // print the widgets of the shown scene when a headless run ends
     int level = 0;        // a level to open at once, without the map
     long seed = -1;       // the boards' random seed; -1 seeds from the clock
     std::string assets;   // asset root
@@ -21,7 +22,7 @@ struct LaunchOptions {
     std::string log;
 };
 
-// Reads --headless, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
+// Reads --headless, --dump-ui, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
 // --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
 // --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
 // false with `error` set for a malformed or unknown option. The window's options are taken out

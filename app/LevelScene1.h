@@ -1,14 +1,68 @@
-// The level-map scene; levels are played inside it, in a modal container over the map.
+// The level-map scene: the map layer below the control bar (coins, silver, power, stars and the
+// buttons of the meta dialogs); levels are played inside it, in a modal container over the map.
 #pragma once
 
+#include <string>
+
 #include "engine/nodes/Scene.h"
+#include "engine/ui/Button.h"
+#include "screens/meta/LayoutUse.h"
+
+namespace eng::ui {
+class TouchGroup;
+}
+class LevelLayer1;
 
 class LevelScene1 : public eng::Scene {
 public:
+    static LevelScene1* m_pInstance;
+    static const LayoutUse& layoutUse();
+    // Control-bar buttons whose dialogs the game does not have yet: they stay hidden.
+    static bool dialogMissing(const std::string& widget);
+
     static LevelScene1* create() { return eng::createNode<LevelScene1>(); }
     bool init() override;
-    // Opens the board of `level` in a modal container over the map, which it hides.
-    void playLevel(int level);
     void onEnter() override;
     void onExit() override;
+
+    // Opens the board of `level` in a modal container over the map, which it hides.
+    void playLevel(int level);
+    // The board came back with a return code (1 to 6): the map plays what it says.
+    void backFromLevel(int code);
+
+    void updateStar();
+    void updatePower(int);
+    void upTime(float dt);
+    void checkShowUpdate();
+    void checkLoginReward();
+    void showQianDao(float dt);
+    void showMenu();
+    void hideMenu();
+    void hideMenuFunc();
+    void jumpToLevel(int level);
+    void PopAddPower();
+    void showWinAll();
+
+    // The star total's text and bar for a number of stars; the power text and its scale for the
+    // seconds since unlimited power began and the current power.
+    static std::string starText(int stars);
+    static int starPercent(int stars);
+    static std::string powerText(int64_t sinceUnlimited, int power, float& scale);
+
+    LevelLayer1* mapLayer() const { return map_; }
+    eng::ui::Widget* controlBar() const { return bar_; }
+    eng::ui::Widget* widget(const std::string& name) const;
+
+private:
+    void wireButtons();
+    // Shows a control-bar button when its rule says so and its dialog exists.
+    void offer(const std::string& name, bool shown);
+    void applyGiftRules();
+    void showGreeting();
+    void addUnlimitedFlame();
+
+    LevelLayer1* map_ = nullptr;
+    eng::ui::TouchGroup* group_ = nullptr;
+    eng::ui::Widget* bar_ = nullptr;
+    bool menuOpen_ = false;
 };

@@ -3,16 +3,20 @@
 
 #include "app/LevelScene1.h"
 #include "app/SceneKeys.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Transition.h"
 #include "platform/DeiceInfo.h"
 #include "screens/meta/StartLayer.h"
 
 bool StartScene::init() {
     eng::Scene::init();
     DeiceInfo::GetInstance();
-    auto* start = StartLayer::create();
-    start->setNextScene([] { return LevelScene1::create(); });
-    addChild(start);
+    StartLayer::openMap_ = [] {
+        eng::Director::getInstance()->replaceScene(
+            eng::TransitionFade::create(0.5f, LevelScene1::create()));
+    };
+    if (StartLayer* layer = StartLayer::create()) addChild(layer);
     return true;
 }
 

@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
 #include "app/LoadingScene.h"
+#include "app/ScriptRunner.h"
+#include "app/UiDump.h"
 #include "board/GameLayer.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
@@ -30,7 +33,8 @@ namespace {
 
 const eng::Usage kUsage(
     "orchardpop",
-    "usage: orchardpop [--level N] [--seed S] [--headless] [--frames N] [--window WxH]\n"
+    "usage: orchardpop [--level N] [--seed S] [--headless] [--dump-ui] [--frames N] [--window "
+    "WxH]\n"
     "                  [--screenshot FILE] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
     "                  [--log FILE|-] [--java-classpath CP] [--app-state TEXT]\n"
     "                  [--pay ok|fail] [--login ok|fail] [--input TEXT]\n"
@@ -40,7 +44,9 @@ const eng::Usage kUsage(
     "  --frames N         end after N frames (without a display, as fast as it can)\n"
     "  --window WxH       window size in points (default 405x720)\n"
     "  --screenshot FILE  write the last frame as a PNG file\n"
-    "  --script FILE      play input lines on the virtual clock (see README.md)\n"
+    "  --script FILE      play input lines on the virtual clock (see README.md); headless\n"
+    "                     also scene NAME [S], tap NAME and ui lines\n"
+    "  --dump-ui          headless: print the shown scene's widgets when the run ends\n"
     "  --assets DIR       asset root (default: the source tree's assets/)\n"
     "  --data-dir DIR     writable folder (default: $XDG_DATA_HOME/orchardpop, else\n"
     "                     ~/.local/share/orchardpop)\n"
@@ -81,20 +87,33 @@ bool chooseJavaSide(const LaunchOptions& opts) {
     return true;
 }
 
-int runHeadless(long frames) {
+// Without a script, runs the frames (forever for -1); with one, plays it and stops after its
+// last line. A bad line, or one that fails, ends the run with exit 2.
+int runHeadless(const eng::WindowOptions& window, bool dumpUi) {
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
-    for (long i = 0; i != frames && !eng::Director::getInstance()->isEnded(); ++i) {
-        eng::HeadlessRunner::step();
+    if (window.script.empty()) {
+        for (long i = 0; i != window.frames && !eng::Director::getInstance()->isEnded(); ++i) {
+            eng::HeadlessRunner::step();
+        }
+    } else {
+        ScriptRunner runner(std::cout);
+        std::string error;
+        if (!runner.load(window.script, error) || !runner.run(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
     }
+    if (dumpUi) UiDump::print(std::cout);
     return 0;
 }
 
-// Nothing of a window without a window: a headless run that was given any would ignore it.
+// Nothing of a window without a window: a headless run that was given a screenshot would
+// ignore it (a headless script plays its lines and skips its shots).
 bool refuseWindowOptions(const LaunchOptions& opts, const eng::WindowOptions& window,
                          std::string& error) {
-    if (!opts.headless || (window.script.empty() && window.screenshot.empty())) return false;
-    error = "--script and --screenshot need a window (SDL_VIDEODRIVER=dummy without a display)";
+    if (!opts.headless || window.screenshot.empty()) return false;
+    error = "--screenshot needs a window (SDL_VIDEODRIVER=dummy without a display)";
     return true;
 }
 
@@ -162,5 +181,5 @@ int main(int argc, char** argv) {
     LoadingScene::directLevel_ = opts.level;
     GameLayer::setFixedSeed(opts.seed);
     if (!chooseJavaSide(opts)) return 1;
-    return opts.headless ? runHeadless(window.frames) : runWindow(window);
+    return opts.headless ? runHeadless(window, opts.dumpUi) : runWindow(window);
 }

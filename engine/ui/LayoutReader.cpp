@@ -191,7 +191,9 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& file) {
         return nullptr;
     }
     if (!LayoutSchema::validate(doc, file)) return nullptr;
-    return build(doc);
+    Widget* root = build(doc);
+    if (root) root->setLayoutFile(file);
+    return root;
 }
 
 std::set<std::string> LayoutReader::widgetNames(Widget* root) {

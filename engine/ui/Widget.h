@@ -50,6 +50,9 @@ public:
     // The first child widget of this name (a scroll view looks in its inner container).
     virtual Widget* getChildByName(const std::string& name) const;
     Widget* getWidgetParent() const;
+    // The layout file a tree was loaded from, kept on its root ("" elsewhere).
+    void setLayoutFile(const std::string& file) { layoutFile_ = file; }
+    const std::string& getLayoutFile() const { return layoutFile_; }
 
     void visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity) override;
 
@@ -75,6 +78,7 @@ private:
     bool enabled_ = true, touchEnabled_ = false, bright_ = true, highlighted_ = false;
     bool sizeFixed_ = false;
     TouchEventListener listener_;
+    std::string layoutFile_;
     Vec2 touchStart_, touchMove_, touchEnd_;
 };
 

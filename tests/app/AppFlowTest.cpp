@@ -53,7 +53,7 @@ TEST_F(AppFlowTest, StartUpAndSceneFlow) {
     EXPECT_TRUE(logged("enter StartScene"));
     HeadlessRunner::seconds(1.0);
     EXPECT_TRUE(running<StartScene>());
-    HeadlessRunner::tap({320, 568});
+    HeadlessRunner::tap({320, 420});  // the start button
     HeadlessRunner::step();
     HeadlessRunner::seconds(0.5);
     EXPECT_TRUE(running<LevelScene1>());
@@ -123,7 +123,8 @@ TEST_F(AppFlowTest, BackgroundRemovesTheBusyLayerAndStopsTheLoop) {
 
 TEST_F(AppFlowTest, BusyLayerLeavesOnItsFifthTick) {
     launch();
-    HeadlessRunner::seconds(1.5);
+    HeadlessRunner::seconds(5.0);  // on to the map, which the start screen opens by itself
+    ASSERT_TRUE(running<LevelScene1>());
     LoadingLayer::showLoading();
     HeadlessRunner::seconds(4.0);
     EXPECT_NE(LoadingLayer::m_pInstance, nullptr);

@@ -6,7 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/sdl/InputScript.h"
+#include "engine/platform/headless/InputScript.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;

@@ -1,5 +1,6 @@
 // Number atlases for the atlas labels: the cells "0123456789:" side by side, so that a label
-// starting at '0' also writes times such as "1:05".
+// starting at '0' also writes times such as "1:05"; the map's atlas starts one earlier, at '/',
+// for counts such as "12/900".
 #include <algorithm>
 #include <string>
 
@@ -16,16 +17,17 @@ struct Atlas {
     const char* file;
     int cellWidth, cellHeight;
     uint32_t top, bottom, outline;
+    std::string glyphs = kGlyphs;
 };
 
 // The largest size at which every glyph with its outline fits its cell.
-double fittingSize(cairo_t* cr, TextStyle style, int w, int h) {
+double fittingSize(cairo_t* cr, TextStyle style, const std::string& glyphs, int w, int h) {
     double size = h;
     for (int tries = 0; tries < 3; ++tries) {
         style.size = size;
         style.outlineWidth = size * 0.09;
         double widest = 0, tallest = 0;
-        for (char g : kGlyphs) {
+        for (char g : glyphs) {
             auto [gw, gh] = textSize(cr, std::string(1, g), style);
             widest = std::max(widest, gw);
             tallest = std::max(tallest, gh);
@@ -37,20 +39,20 @@ double fittingSize(cairo_t* cr, TextStyle style, int w, int h) {
 }
 
 void atlas(ArtWriter& out, const Atlas& a) {
-    Canvas c(a.cellWidth * int(kGlyphs.size()), a.cellHeight);
+    Canvas c(a.cellWidth * int(a.glyphs.size()), a.cellHeight);
     cairo_t* cr = c.cr();
     TextStyle style;
     style.condensed = true;
     style.fill = {{0, Colour::hex(a.top)}, {1, Colour::hex(a.bottom)}};
     style.outline = Colour::hex(a.outline);
     style.shadow = false;
-    style.size = fittingSize(cr, style, a.cellWidth, a.cellHeight);
+    style.size = fittingSize(cr, style, a.glyphs, a.cellWidth, a.cellHeight);
     style.outlineWidth = style.size * 0.09;
-    for (size_t i = 0; i < kGlyphs.size(); ++i) {
+    for (size_t i = 0; i < a.glyphs.size(); ++i) {
         Saved cell(cr);
         cairo_rectangle(cr, double(i) * a.cellWidth, 0, a.cellWidth, a.cellHeight);
         cairo_clip(cr);
-        drawText(cr, std::string(1, kGlyphs[i]), (i + 0.5) * a.cellWidth, a.cellHeight / 2.0,
+        drawText(cr, std::string(1, a.glyphs[i]), (i + 0.5) * a.cellWidth, a.cellHeight / 2.0,
                  style);
     }
     out.write(c, a.file);
@@ -65,6 +67,7 @@ void drawDigits(ArtWriter& out) {
     atlas(out, {"img/num/num_goal.png", 15, 24, 0xffffff, 0xfff0c0, 0x2a1406});
     atlas(out, {"img/num/num_small.png", 11, 18, 0xffffff, 0xffffff, 0x6a0a0a});
     atlas(out, {"img/num/num_goal_score.png", 26, 42, 0xfff6a0, 0xff9a1a, 0x5a2400});
+    atlas(out, {"img/num/num_map.png", 16, 24, 0xffffff, 0xfff08a, 0x3a1a06, "/" + kGlyphs});
 }
 
 }  // namespace art

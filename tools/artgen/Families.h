@@ -19,6 +19,10 @@ void drawBackdrop(ArtWriter& out);        // the scene behind the board
 void drawBusyAndGuide(ArtWriter& out);    // busy spinner, the tutorial finger, offline notice
 void drawDialogFrames(ArtWriter& out);    // panels, buttons, stars, bubbles and titles of dialogs
 void drawDialogEffects(ArtWriter& out);   // meteor, banner burst, lightning, confetti, mascot
+void drawStartScreen(ArtWriter& out);     // start screen, login buttons and dialogs, snow
+void drawLevelMap(ArtWriter& out);        // map pages, level buttons, clouds, lock, marker
+void drawMapDecorations(ArtWriter& out);  // the map's animals and trees, the power flame
+void drawMapControls(ArtWriter& out);     // the map's control bar, menu and star bar
 void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)
 
 void drawCovers(ArtWriter& out);             // blocks, crates, webs, mushroom caps, fences

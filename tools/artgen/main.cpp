@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     art::drawCoverBreaks(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
+    art::drawStartScreen(out);
+    art::drawLevelMap(out);
+    art::drawMapDecorations(out);
+    art::drawMapControls(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif

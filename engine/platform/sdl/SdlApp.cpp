@@ -9,7 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/sdl/FrameClock.h"
-#include "engine/platform/sdl/InputScript.h"
+#include "engine/platform/headless/InputScript.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"

@@ -1,5 +1,5 @@
 // Input script parsing and playback.
-#include "engine/platform/sdl/InputScript.h"
+#include "engine/platform/headless/InputScript.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,0 +1,70 @@
+// Layout-based layers and dialogs of the meta screens.
+#include "screens/meta/MetaDialog.h"
+
+#include "app/base/GameGlobals.h"
+#include "app/base/ZhuyanLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Scene.h"
+#include "engine/ui/LayoutReader.h"
+
+using namespace eng;
+
+bool MetaDialog::initWithLayout(const LayoutUse& use) {
+    BaseLayer::init();
+    group_ = ui::TouchGroup::create();
+    addChild(group_);
+    root_ = ui::LayoutReader::widgetFromJsonFile(use.file);
+    if (!root_) return false;
+    group_->addWidget(root_);
+    return true;
+}
+
+ui::Widget* MetaDialog::widget(const std::string& name) {
+    ui::Widget* w = root_ ? ui::seekWidgetByName(root_, name) : nullptr;
+    if (!w && missing_.insert(name).second) log("widget %s is not in the layout", name.c_str());
+    return w;
+}
+
+ui::Button* MetaDialog::button(const std::string& name) {
+    return dynamic_cast<ui::Button*>(widget(name));
+}
+
+ui::Button* MetaDialog::wire(const std::string& name, std::function<void()> handler) {
+    ui::Button* b = button(name);
+    if (!b) return nullptr;
+    b->addTouchEventListener([handler](ui::Widget*, ui::TouchEventType type) {
+        if (type != ui::TouchEventType::ENDED) return;
+        playButtonSound();
+        handler();
+    });
+    return b;
+}
+
+void MetaDialog::openInContainer(float from, float to, float seconds, bool elastic) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    ZhuyanLayer* container = ZhuyanLayer::create();
+    container->addChild(this);
+    scene->addChild(container);
+    if (!root_) return;
+    root_->setScale(from);
+    ActionInterval* grow = ScaleTo::create(seconds, to);
+    root_->runAction(elastic ? static_cast<Action*>(EaseElasticOut::create(grow))
+                             : EaseExponentialOut::create(grow));
+}
+
+void MetaDialog::close() {
+    if (closing_) return;
+    closing_ = true;
+    RefPtr<Node> keep(getParent() ? getParent() : this);
+    Director::getInstance()->getScheduler()->performFunctionInGameThread([keep] {
+        if (auto* container = dynamic_cast<ZhuyanLayer*>(keep.get())) {
+            container->rexit();
+        } else {
+            keep->removeFromParent();
+        }
+    });
+}
