@@ -44,6 +44,7 @@ public:
     int autoStartCount() const { return autoStart_; }
     void setAutoStartCount(int count) { autoStart_ = count; }
     static StartLayer* current() { return current_; }
+    bool isErrHintShown() const { return errHint_ != nullptr; }
 
 private:
     void wireButtons();

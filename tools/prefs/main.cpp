@@ -25,7 +25,9 @@ std::string usageText() {
                   "  get K     the value of key K\n"
                   "  set K V   stores V under key K\n"
                   "  raw K     the stored text of key K, nothing when absent\n"
-                  "dump, get and raw only read. The device id defaults to the one the game uses\n"
+                  "  stars [TEXT]  the legacy star string, or sets it (digits 0 to 3)\n"
+                  "dump, get, raw and stars without TEXT only read. The device id defaults to the "
+                  "one the game uses\n"
                   "for DIR; set refuses a store whose values do not read with it.\n",
                   prefs::kLastUsedKey);
     return text;
@@ -57,8 +59,19 @@ bool gameDeviceId(const std::string& dataDir, std::string& id) {
     return true;
 }
 
-bool readOnly(const std::string& cmd) {
-    return cmd == "dump" || cmd == "get" || cmd == "raw";
+bool readOnly(const std::vector<std::string>& cmd) {
+    return cmd[0] == "dump" || cmd[0] == "get" || cmd[0] == "raw" ||
+           (cmd[0] == "stars" && cmd.size() == 1);
+}
+
+// The per-level star digits of an earlier version, read for levels the database has no row of.
+int stars(TUserDefault* prefs, const std::vector<std::string>& cmd) {
+    if (cmd.size() == 1) {
+        printf("%s\n", prefs->getStarString().c_str());
+        return 0;
+    }
+    prefs->setStarString(cmd[1]);
+    return 0;
 }
 
 int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
@@ -76,6 +89,8 @@ int run(TUserDefault* prefs, const std::vector<std::string>& cmd) {
         auto* store = eng::UserDefault::getInstance();
         std::string name = prefs::storedName(id);
         if (store->hasKey(name)) printf("%s\n", store->getStringForKey(name).c_str());
+    } else if (cmd[0] == "stars" && cmd.size() <= 2) {
+        return stars(prefs, cmd);
     } else {
         return kUsage.fail("bad command");
     }
@@ -98,6 +113,12 @@ int main(int argc, char** argv) {
         }
     }
     if (dataDir.empty() || cmd.empty()) return kUsage.fail("--data-dir and a command are needed");
+    // Checked before the store is opened, so that a bad text writes nothing.
+    if (cmd[0] == "stars" && cmd.size() == 2 &&
+        cmd[1].find_first_not_of("0123") != std::string::npos) {
+        fprintf(stderr, "orchard-prefs: stars: the text holds only the digits 0 to 3\n");
+        return 2;
+    }
     if (dataDir.back() != '/') dataDir += '/';
     if (device.empty() && !gameDeviceId(dataDir, device)) {
         fprintf(stderr, "orchard-prefs: no %s in %s: give --device\n",
@@ -110,7 +131,7 @@ int main(int argc, char** argv) {
     // Looking never writes: the start-up's own writes (and, under another device, a store
     // encoded anew) would change what the game finds at its next start.
     prefs->peekData(device);
-    if (readOnly(cmd[0])) return run(prefs, cmd);
+    if (readOnly(cmd)) return run(prefs, cmd);
     if (prefs->hasDecodeError()) {
         fprintf(stderr, "orchard-prefs: values in %s do not read with device %s: nothing written\n",
                 dataDir.c_str(), device.c_str());
