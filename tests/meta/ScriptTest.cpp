@@ -64,7 +64,7 @@ TEST_F(ScriptTest, ABadScriptEndsWithItsLineAndExitTwo) {
 }
 
 TEST_F(ScriptTest, TheStarStringIsReadAndSetByThePreferenceTool) {
-    const std::string store = "--data-dir '" + dataDir() + "' --device d ";
+    const std::string store = "--data-dir '" + dataDir() + "prefs' --device d ";
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 0123 2>/dev/null").status, 0);
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 2>/dev/null").out, "0123\n");
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 14 2>/dev/null").status, 2);
