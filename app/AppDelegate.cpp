@@ -23,6 +23,7 @@
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
 #include "screens/meta/StartLayer.h"
+#include "screens/level/LevelFlow.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -80,6 +81,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     HttpUtil::sharedHttpUtil();
     // Refreshed by the game thread whenever a login changes the player's name or picture.
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
+    LevelFlow::install();
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();

@@ -10,6 +10,7 @@
 #include "board/Attempt.h"
 #include "board/BoardLayers.h"
 #include "board/HudWidgets.h"
+#include "board/LevelEnd.h"
 #include "board/Selection.h"
 #include "board/TurnSteps.h"
 #include "engine/base/Ref.h"
@@ -23,6 +24,7 @@ class FruitNode;
 class GameObject;
 class GuideLayer;
 class ShoujiSprite;
+class ZhuyanLayer;
 namespace eng {
 class FiniteTimeAction;
 }
@@ -244,6 +246,37 @@ public:
     virtual void PopHappyTime();
     virtual void doMeteorOperation();
     void popSuccUI(float dt);
+
+    // Level end (GameLayerEnd*): the result, the attempt log, continuing a lost attempt, the
+    // next level and leaving the board; the bonus of a win with moves left.
+    LevelEnd levelEnd;
+    // Queues the attempt log for the database (a loss or an abandoned attempt with the score
+    // it has now) and reports the result to the level's best record.
+    void SaveBattleLog();
+    // The loss dialog's part: the attempt is lost with `score`; it is logged, the board cleared.
+    void loseAttempt(int score);
+    // Product 207 gives 5 moves, 208 gives 16 seconds; the attempt goes on.
+    void ContinueToPlay(int product);
+    void callbackAdd3bu(bool use);
+    void NextLevel();
+    // Opens the entry dialog of a level over the board.
+    void EnterGame(int level, int score, int origin);
+    // The entry dialog's start on the running board; the running attempt is logged first
+    // when it is abandoned for a restart.
+    void restartAt(int level, bool logRunning);
+    // Leaves for the level map, which reacts to the code; the board goes with its container.
+    void transToLevelScene(int code);
+    void HappyTimeRemoveCallbak();
+    void CreateLiuxing(float delay, const eng::Vec2& to, bool last);
+    void PlayLiuXingMuisc(eng::Node* meteor);
+    void callBackLiuxingMove(eng::Node* meteor);
+    void callBackLiuxingMove2(eng::Node* meteor);
+    void StartAutoXiaochu(float dt);
+    void doJiangliXiaochu(float dt);
+    // The attempt log's field of a goal type 1 to 18, or null.
+    int* logTarget(int type);
+    // levelMoves - movesLeft + 5 per add-moves prop or continue + the add-3 bonus; at least 0.
+    int usedMoves() const;
     // Pause entry points: the back key, the container's question and the pause button.
     void keyBackClicked() override;
     bool backClick() override;
@@ -295,6 +328,11 @@ public:
     void doRandomAddFruit();
 
 private:
+    void popWin(ZhuyanLayer& container);
+    void popContinue(ZhuyanLayer& container);
+    void catchUpStars();
+    void endMeteors();
+    eng::RefPtr<eng::Node> snow_;  // the bonus snow, replaced at the next bonus
     BoardLayers layers_;
     FruitNode* tileClip_ = nullptr;
     FruitNode* pieceClip_ = nullptr;

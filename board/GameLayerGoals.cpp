@@ -111,9 +111,13 @@ void GameLayer::DoShoujiTask(int type) {
     for (int i = 0; i < count; ++i) {
         int slotType = levelInfo->shoujiType[i];
         if (isFruitGoal(slotType)) {
-            if (slotType == type) attempt.goalLeft[i] = std::max(attempt.goalLeft[i] - 1, 0);
+            if (slotType != type) continue;
+            attempt.goalLeft[i] = std::max(attempt.goalLeft[i] - 1, 0);
+            *logTarget(slotType) = attempt.goalLeft[i];
         } else if (int* counter = goalCounter(slotType)) {
             attempt.goalLeft[i] = *counter;
+            // Types 7 to 18 are counted in the attempt log too.
+            if (int* logged = logTarget(slotType)) *logged = *counter;
         }
     }
 }

@@ -1,5 +1,5 @@
-// Board controller: the steps of props, the level end, the obstacle families and the attempt
-// log in the smallest form the turn cycle needs; their own rules complete them.
+// Board controller: the steps of props and the obstacle families in the smallest form the turn
+// cycle needs; their own rules complete them.
 #include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
@@ -20,19 +20,6 @@ void GameLayer::DoMagicbar(int) {}
 void GameLayer::DoSuperMagicbar(int, int) {}
 
 void GameLayer::DoSwap(int, int) {}
-
-void GameLayer::InitLog() {}
-
-// The result dialogs come with the level end: the board stands still and shows the result.
-void GameLayer::PopGameResult(bool) {
-    attempt.resultShown = true;
-    attempt.playActive = false;
-    CancelTimer();
-}
-
-void GameLayer::PopHappyTime() {}
-
-void GameLayer::doMeteorOperation() {}
 
 // Each family's turn comes with the family; until then a family present does nothing.
 void GameLayer::objectCloudOperate() {}

@@ -24,6 +24,9 @@ void GameLayer::StepFinish() {
         IsShoujiFinish()) {
         attempt.levelResult = Attempt::kResultWon;
         eng::log("level won");
+        // The log keeps the moves and the score of the decision; the bonus adds to the score.
+        levelEnd.log.useMoves = usedMoves();
+        levelEnd.log.score = levelEnd.decidedScore = attempt.score;
         if (attempt.movesLeft <= 0) {
             PopGameResult(true);
         } else {

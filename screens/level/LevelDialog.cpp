@@ -14,6 +14,7 @@
 
 bool LevelDialog::initWithLayout(const char* file) {
     if (!BaseLayer::init()) return false;
+    layoutFile_ = file;
     root_ = eng::ui::LayoutReader::widgetFromJsonFile(file);
     if (!root_) {
         eng::log("dialog %s not loaded", file);

@@ -20,6 +20,7 @@ public:
     // Loads the layout; false (logged) leaves a dialog without widgets: every lookup is null.
     bool initWithLayout(const char* file);
     eng::ui::Widget* getRoot() const { return root_; }
+    const std::string& getLayoutFile() const { return layoutFile_; }
 
     // The widget of that name, or null (logged once per name).
     eng::ui::Widget* find(const std::string& name);
@@ -48,5 +49,6 @@ public:
 
 private:
     eng::ui::Widget* root_ = nullptr;
+    std::string layoutFile_;
     std::set<std::string> missing_;
 };

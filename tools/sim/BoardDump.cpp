@@ -6,6 +6,12 @@
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "platform/GlobalSchedule.h"
+#include "store/GameDao.h"
+#include "store/PrefKeys.h"
+#include "store/TUserDefault.h"
+#include "tools/sim/SimDialogs.h"
 
 namespace {
 
@@ -33,6 +39,40 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
         << ",\"t\":" << cell->getMapType() << "}";
 }
 
+const char* phaseName(LevelEnd::Phase phase) {
+    static const char* const kNames[] = {"playing", "bonus", "won", "continue", "lost"};
+    return kNames[phase];
+}
+
+// null until the level is decided; then where its end has come and what it gave.
+void writeEnd(std::ostringstream& out, const GameLayer& board) {
+    const LevelEnd& end = board.levelEnd;
+    if (end.phase == LevelEnd::kPlaying) {
+        out << "null";
+        return;
+    }
+    bool won = end.phase == LevelEnd::kWon;
+    GameDao* dao = GameDao::GetInstance();
+    out << "{\"phase\":\"" << phaseName(end.phase) << "\",\"decidedScore\":" << end.decidedScore
+        << ",\"meteors\":" << end.meteorsLaunched
+        << ",\"bonus\":" << board.attempt.score - end.decidedScore
+        << ",\"stars\":" << (won ? end.winStars : 0) << ",\"silver\":" << (won ? end.winSilver : 0)
+        << ",\"power\":" << (won ? end.winPower : 0)
+        << ",\"bestScore\":" << dao->getBestScore(board.curLevel)
+        << ",\"bestStars\":" << dao->getJustStar(board.curLevel)
+        << ",\"level\":" << TUserDefault::GetInstance()->getIntegerForKey(prefs::kLevel) << "}";
+}
+
+void writeDialogs(std::ostringstream& out) {
+    out << "[";
+    const char* sep = "";
+    for (const std::string& file : openDialogs(eng::Director::getInstance()->getRunningScene())) {
+        out << sep << "\"" << file << "\"";
+        sep = ",";
+    }
+    out << "]";
+}
+
 }  // namespace
 
 std::string boardDump(const GameLayer& board) {
@@ -44,7 +84,15 @@ std::string boardDump(const GameLayer& board) {
     for (int i = 0; i < goals; ++i) out << (i ? "," : "") << board.attempt.goalLeft[i];
     out << "],\"stars\":" << board.attempt.stars
         << ",\"levelOver\":" << (board.attempt.levelOver ? "true" : "false") << ",\"result\":\""
-        << resultName(board.attempt.levelResult) << "\",\"cells\":[";
+        << resultName(board.attempt.levelResult) << "\"";
+    TUserDefault* store = TUserDefault::GetInstance();
+    out << ",\"coins\":" << store->getIntegerForKey(prefs::kCoins)
+        << ",\"silver\":" << store->getIntegerForKey(prefs::kSliver)
+        << ",\"power\":" << GlobalSchedule::PowerCurrentNum << ",\"dialogs\":";
+    writeDialogs(out);
+    out << ",\"end\":";
+    writeEnd(out, board);
+    out << ",\"cells\":[";
     for (int r = 0; r < GameLayer::kSize; ++r) {
         out << (r ? ",[" : "[");
         for (int c = 0; c < GameLayer::kSize; ++c) {

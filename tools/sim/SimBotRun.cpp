@@ -14,12 +14,11 @@ namespace {
 
 // Game time after which an attempt counts as stuck: far beyond any level's own limit.
 constexpr double kAttemptSeconds = 1800;
-constexpr int kCatchUpFrames = 120;
 
 struct BotAttempt {
     long seed = 0;
     int result = Attempt::kResultNone;
-    int score = 0, stars = 0, moves = 0, reshuffles = 0;
+    int score = 0, stars = 0, moves = 0, reshuffles = 0, decidedScore = 0;
     double seconds = 0;
 };
 
@@ -37,8 +36,9 @@ bool wantsMove(const GameLayer& b) {
 void play(SimBoard& board, SimBot& bot, BotAttempt& a) {
     auto* director = eng::Director::getInstance();
     double start = director->getTotalTime();
-    while (board.attempt.levelResult == Attempt::kResultNone &&
-           director->getTotalTime() - start < kAttemptSeconds) {
+    // An attempt ends when its result opens: the win dialog after any bonus, or the offer to
+    // continue.
+    while (!board.resultOpened() && director->getTotalTime() - start < kAttemptSeconds) {
         BotMove m;
         if (wantsMove(board) && bot.choose(board, m)) {
             // A swipe from the first cell's centre towards the second's.
@@ -48,16 +48,10 @@ void play(SimBoard& board, SimBot& bot, BotAttempt& a) {
         }
         eng::HeadlessRunner::step();
     }
-    // The bar (and with it the stars) climbs on for a moment after the decision.
-    int target = board.levelInfo ? board.levelInfo->score : 0;
-    for (int frame = 0; frame < kCatchUpFrames; ++frame) {
-        if (board.attempt.progressShown >= GameLayer::barPercent(board.attempt.score, target))
-            break;
-        eng::HeadlessRunner::step();
-    }
-    a.result = board.attempt.levelResult;
+    a.result = board.resultOpened() ? board.attempt.levelResult : int(Attempt::kResultNone);
     a.score = board.attempt.score;
-    a.stars = board.attempt.stars;
+    a.stars = board.levelEnd.phase == LevelEnd::kWon ? board.levelEnd.winStars : 0;
+    a.decidedScore = board.levelEnd.decidedScore;
     a.reshuffles = board.reshuffles;
     a.seconds = director->getTotalTime() - start;
 }
@@ -66,8 +60,9 @@ void printAttempt(std::ostream& out, const BotAttempt& a) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%ld,\"result\":\"%s\",\"score\":%d,\"stars\":%d,\"moves\":%d,"
-                  "\"seconds\":%.2f,\"reshuffles\":%d}",
-                  a.seed, resultName(a.result), a.score, a.stars, a.moves, a.seconds, a.reshuffles);
+                  "\"seconds\":%.2f,\"reshuffles\":%d,\"decidedScore\":%d,\"bonus\":%d}",
+                  a.seed, resultName(a.result), a.score, a.stars, a.moves, a.seconds, a.reshuffles,
+                  a.decidedScore, a.score - a.decidedScore);
     out << line << "\n";
 }
 

@@ -11,13 +11,19 @@ struct Syntax {
     SimCommand::Kind kind;
     int argCount;
     bool cells;  // the arguments are row and column pairs of the board
+    bool named;  // the one argument is a widget name
 };
 
 const Syntax kSyntax[] = {
-    {"swap", SimCommand::kSwap, 4, true},      {"tap", SimCommand::kTap, 2, true},
-    {"touch", SimCommand::kTouch, 2, false},   {"release", SimCommand::kRelease, 2, false},
-    {"frames", SimCommand::kFrames, 1, false}, {"idle", SimCommand::kIdle, 0, false},
-    {"dump", SimCommand::kDump, 0, false},
+    {"swap", SimCommand::kSwap, 4, true, false},
+    {"tap", SimCommand::kTap, 2, true, false},
+    {"touch", SimCommand::kTouch, 2, false, false},
+    {"release", SimCommand::kRelease, 2, false, false},
+    {"frames", SimCommand::kFrames, 1, false, false},
+    {"idle", SimCommand::kIdle, 0, false, false},
+    {"dump", SimCommand::kDump, 0, false, false},
+    {"end", SimCommand::kEnd, 0, false, false},
+    {"press", SimCommand::kPress, 1, false, true},
 };
 
 bool readInt(const std::string& word, int& value) {
@@ -44,6 +50,14 @@ bool parseLine(const std::string& text, SimCommand& command, std::string& why) {
     command.kind = syntax->kind;
     std::vector<std::string> words;
     while (in >> word) words.push_back(word);
+    if (syntax->named) {
+        if (words.size() != 1) {
+            why = std::string(syntax->word) + " takes one widget name";
+            return false;
+        }
+        command.name = words[0];
+        return true;
+    }
     if (static_cast<int>(words.size()) != syntax->argCount) {
         why = std::string(syntax->word) + " takes " + std::to_string(syntax->argCount) + " numbers";
         return false;

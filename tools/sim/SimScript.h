@@ -5,10 +5,11 @@
 #include <vector>
 
 struct SimCommand {
-    enum Kind { kSwap, kTap, kTouch, kRelease, kFrames, kIdle, kDump };
+    enum Kind { kSwap, kTap, kTouch, kRelease, kFrames, kIdle, kDump, kEnd, kPress };
     Kind kind;
     int args[4] = {};
-    int line = 0;  // 1 for the first line of the script
+    std::string name;  // the widget of `press`, NAME or LAYOUT/NAME
+    int line = 0;      // 1 for the first line of the script
 };
 
 // Parses `text` into `out`. Blank lines and lines starting with '#' are skipped. On the first

@@ -13,14 +13,21 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
+#include "platform/desktop/DesktopJavaSide.h"
+#include "screens/level/LevelFlow.h"
+#include "store/DBUtil.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tools/sim/BoardDump.h"
 #include "tools/sim/SimBoard.h"
+#include "tools/sim/SimDialogs.h"
 
 namespace {
 
 constexpr double kSettleSeconds = 60;
+constexpr double kEndSeconds = 120;
 
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orchard-sim-XXXXXX").string();
@@ -34,7 +41,9 @@ bool isNumber(const std::string& text) {
 }  // namespace
 
 SimSession::~SimSession() {
+    board_ = nullptr;
     eng::Director::getInstance()->reset();
+    LevelFlow::uninstall();
     eng::setLogSink(nullptr);
     std::error_code ec;
     for (auto& dir : tempDirs_) std::filesystem::remove_all(dir, ec);
@@ -89,12 +98,21 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
         error = "level number " + std::to_string(number) + " is outside 1 to 301";
         return false;
     }
+    // The game's own start-up as far as a level needs it: the device's identifier from the
+    // desktop side, the database beside the preferences, the level flow and the global tick.
+    DBUtil::dbPath = data + "game.db";
+    DeiceInfo* device = DeiceInfo::GetInstance();
+    javaSide_ = std::make_unique<DesktopJavaSide>(DesktopOptions());
+    device->setJavaSide(javaSide_.get());
     TUserDefault* prefs = TUserDefault::GetInstance();
-    prefs->initData("orchard-sim");
+    prefs->initData(device->getDeviceID());
     levelNumber_ = number;
-    if (prefs->getIntegerForKey(prefs::kLevel) < number)
+    if (prefs->getIntegerForKey(prefs::kLevel) < number) {
         prefs->setIntegerForKeyT(prefs::kLevel, number);
+    }
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
+    LevelFlow::install();
+    GlobalSchedule::start(1.0f, 0.0f);
     return newBoard(options.seed, error);
 }
 
@@ -106,7 +124,7 @@ bool SimSession::newBoard(long seed, std::string& error) {
                 (lastRejection_.empty() ? "" : ": " + lastRejection_);
         return false;
     }
-    if (!HeadlessLevel::playOpening(board_, kSettleSeconds)) {
+    if (!HeadlessLevel::playOpening(board_.get(), kSettleSeconds)) {
         error = "the opening sequence did not end within 60 s";
         return false;
     }
@@ -122,29 +140,54 @@ bool SimSession::settled() const {
 bool SimSession::run(const std::vector<SimCommand>& commands, std::ostream& out,
                      std::string& error) {
     for (const SimCommand& command : commands) {
-        if (command.kind != SimCommand::kIdle) {
-            runCommand(command, out);
-            continue;
-        }
-        if (!eng::HeadlessRunner::runUntil([this] { return settled(); }, kSettleSeconds)) {
-            error = "line " + std::to_string(command.line) +
-                    ": idle: the board did not settle within 60 s";
+        std::string why;
+        if (!runCommand(command, out, why)) {
+            error = "line " + std::to_string(command.line) + ": " + why;
             return false;
         }
     }
     return true;
 }
 
-void SimSession::runCommand(const SimCommand& command, std::ostream& out) {
+bool SimSession::press(const std::string& name, std::string& why) {
+    eng::ui::Widget* w = findPressable(eng::Director::getInstance()->getRunningScene(), name);
+    if (!w) {
+        why = "press: no visible, enabled widget " + name;
+        return false;
+    }
+    eng::Vec2 centre = w->convertToWorldSpace(
+        eng::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
+    eng::HeadlessRunner::touchBegan(centre);
+    eng::HeadlessRunner::step();
+    eng::HeadlessRunner::touchEnded(centre);
+    eng::HeadlessRunner::step();
+    return true;
+}
+
+bool SimSession::runCommand(const SimCommand& command, std::ostream& out, std::string& why) {
     const int* a = command.args;
+    SimBoard* board = board_.get();
     switch (command.kind) {
+        case SimCommand::kIdle:
+            if (eng::HeadlessRunner::runUntil([this] { return settled(); }, kSettleSeconds)) break;
+            why = "idle: the board did not settle within 60 s";
+            return false;
+        case SimCommand::kEnd:
+            if (eng::HeadlessRunner::runUntil([board] { return board->resultOpened(); },
+                                              kEndSeconds)) {
+                break;
+            }
+            why = "end: no result opened within 120 s";
+            return false;
+        case SimCommand::kPress:
+            return press(command.name, why);
         case SimCommand::kSwap:
             // The swipe runs from the first cell's centre towards the second's.
-            eng::HeadlessRunner::touchBegan(board_->cellPos[a[0]][a[1]]);
-            eng::HeadlessRunner::touchEnded(board_->cellPos[a[2]][a[3]]);
+            eng::HeadlessRunner::touchBegan(board->cellPos[a[0]][a[1]]);
+            eng::HeadlessRunner::touchEnded(board->cellPos[a[2]][a[3]]);
             break;
         case SimCommand::kTap:
-            eng::HeadlessRunner::tap(board_->cellPos[a[0]][a[1]]);
+            eng::HeadlessRunner::tap(board->cellPos[a[0]][a[1]]);
             break;
         case SimCommand::kTouch:
             eng::HeadlessRunner::touchBegan(eng::Vec2(a[0], a[1]));
@@ -158,7 +201,6 @@ void SimSession::runCommand(const SimCommand& command, std::ostream& out) {
         case SimCommand::kDump:
             out << boardDump(*board_) << "\n";
             break;
-        case SimCommand::kIdle:
-            break;
     }
+    return true;
 }

@@ -2,13 +2,17 @@
 // game's own board, driven by a script on the virtual clock.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tools/sim/SimScript.h"
 
-class SimBoard;
+#include "engine/base/Ref.h"
+#include "tools/sim/SimBoard.h"
+
+#include "platform/desktop/DesktopJavaSide.h"
 
 struct SimOptions {
     std::string level;  // a level number, or a level file
@@ -29,18 +33,22 @@ public:
     // Replaces the board by a new attempt at the same level, seeded with `seed`, and plays
     // its opening sequence.
     bool newBoard(long seed, std::string& error);
-    SimBoard* board() const { return board_; }
-    // Runs the commands in order, dumps going to `out`; false with `error` naming the line of
-    // an `idle` after which the board did not settle within 60 s of game time.
+    SimBoard* board() const { return board_.get(); }
+    // Runs the commands in order, dumps going to `out`; false with `error` naming the line of an
+    // `idle` after which the board did not settle within 60 s of game time, an `end` that saw
+    // no result within 120 s, or a `press` that found no widget.
     bool run(const std::vector<SimCommand>& commands, std::ostream& out, std::string& error);
 
 private:
     bool prepareLevel(const SimOptions& options, int& number, std::string& error);
-    void runCommand(const SimCommand& command, std::ostream& out);
+    bool runCommand(const SimCommand& command, std::ostream& out, std::string& why);
+    bool press(const std::string& name, std::string& why);
     bool settled() const;
 
-    SimBoard* board_ = nullptr;
+    // Kept while the script runs, also once the board has left for the map.
+    eng::RefPtr<SimBoard> board_;
     int levelNumber_ = 0;
+    std::unique_ptr<DesktopJavaSide> javaSide_;
     std::vector<std::string> tempDirs_;
     std::string lastRejection_;
 };
