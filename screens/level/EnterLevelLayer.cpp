@@ -121,7 +121,7 @@ void EnterLevelLayer::wobble(int prop) {
     bubble->runAction(eng::RepeatForever::create(once));
 }
 
-EnterLevelLayer* EnterLevelLayer::open(eng::Node* parent, int level, int origin) {
+EnterLevelLayer* EnterLevelLayer::open(eng::Node* parent, int level, int origin, int z) {
     if (level < 1 || level > kLastLevel) {
         eng::log("entry dialog: level %d is outside 1 to %d", level, kLastLevel);
         return nullptr;
@@ -133,7 +133,7 @@ EnterLevelLayer* EnterLevelLayer::open(eng::Node* parent, int level, int origin)
         return nullptr;
     }
     EnterLevelLayer* dialog = create();
-    dialog->openIn(parent, 0.8f, 0.5f);
+    dialog->openIn(parent, 0.8f, 0.5f, false, z);
     dialog->SetPara(level, info->score, origin);
     return dialog;
 }

@@ -36,7 +36,7 @@ public:
     bool init() override;
     // Opens the dialog of `level` in a new container on `parent`. A level outside 1 to 300 or
     // without a valid level file opens nothing: null, with the reason logged.
-    static EnterLevelLayer* open(eng::Node* parent, int level, int origin);
+    static EnterLevelLayer* open(eng::Node* parent, int level, int origin, int z = 0);
     void SetPara(int level, int score, int origin);
 
     void EnterFunc();

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kBannerZ = 40;
+constexpr int kEntryZ = 60;  // over the result it was opened from
 constexpr int kWinRankOrigin = 3;
 
 void openWin(GameLayer&, ZhuyanLayer& container, const BoardDialogs::Win& win) {
@@ -54,7 +55,7 @@ void install() {
         board.addChild(HappyTimeLayer::create(), kBannerZ);
     };
     dialogs.openEntry = [](GameLayer& board, int level, int origin) {
-        EnterLevelLayer::open(&board, level, origin);
+        EnterLevelLayer::open(&board, level, origin, kEntryZ);
     };
     BoardLink& link = BoardLink::get();
     link.transToLevelScene = onBoard([](GameLayer& b, int code) { b.transToLevelScene(code); });

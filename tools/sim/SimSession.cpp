@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
@@ -112,6 +113,10 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
     }
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
     LevelFlow::install();
+    // No map here: the code the board leaves with is printed as the map would receive it.
+    BoardDialogs::get().mapReturnCode = [this](int code) {
+        if (out_) *out_ << "{\"map\":" << code << "}\n";
+    };
     GlobalSchedule::start(1.0f, 0.0f);
     return newBoard(options.seed, error);
 }
@@ -139,6 +144,7 @@ bool SimSession::settled() const {
 
 bool SimSession::run(const std::vector<SimCommand>& commands, std::ostream& out,
                      std::string& error) {
+    out_ = &out;
     for (const SimCommand& command : commands) {
         std::string why;
         if (!runCommand(command, out, why)) {
@@ -155,11 +161,15 @@ bool SimSession::press(const std::string& name, std::string& why) {
         why = "press: no visible, enabled widget " + name;
         return false;
     }
-    eng::Vec2 centre = w->convertToWorldSpace(
-        eng::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
-    eng::HeadlessRunner::touchBegan(centre);
+    // A dialog may still be growing: the finger lifts where the centre is a frame later.
+    eng::RefPtr<eng::ui::Widget> keep(w);
+    auto centre = [w] {
+        return w->convertToWorldSpace(
+            eng::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
+    };
+    eng::HeadlessRunner::touchBegan(centre());
     eng::HeadlessRunner::step();
-    eng::HeadlessRunner::touchEnded(centre);
+    eng::HeadlessRunner::touchEnded(centre());
     eng::HeadlessRunner::step();
     return true;
 }

@@ -49,6 +49,7 @@ private:
     eng::RefPtr<SimBoard> board_;
     int levelNumber_ = 0;
     std::unique_ptr<DesktopJavaSide> javaSide_;
+    std::ostream* out_ = nullptr;
     std::vector<std::string> tempDirs_;
     std::string lastRejection_;
 };
