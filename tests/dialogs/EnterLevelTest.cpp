@@ -18,9 +18,9 @@ protected:
         writeLevel(file, level);
         return EnterLevelLayer::open(scene(), level, origin);
     }
-    // Runs until the start has gone through (the lightning takes under a second).
+    // Runs until the start has gone through (the lightning takes under a second). A dialog
+    // that is read afterwards is retained by the test: a start removes it.
     void start(EnterLevelLayer* dialog) {
-        dialog->retain();
         dialog->EnterFunc();
         eng::HeadlessRunner::seconds(1.5);
     }
@@ -70,6 +70,7 @@ TEST_F(EnterLevel, SelectedPropsCostTheirSilverAtTheStart) {
     setPower(100);
     store()->setIntegerForKeyT(prefs::kSliver, 41999);
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromPause);
+    d->retain();
     d->UseToolAddstep();
     d->UseToolMagic();
     start(d);
@@ -97,6 +98,7 @@ TEST_F(EnterLevel, TooLittlePowerOpensThePowerDialogOrGoesBackToTheMap) {
         setPower(4);
         calls.clear();
         EnterLevelLayer* d = open(20, c.origin);
+        d->retain();
         start(d);
         if (c.isCall) {
             EXPECT_TRUE(called(c.expected)) << c.origin;
@@ -111,6 +113,7 @@ TEST_F(EnterLevel, TooLittlePowerOpensThePowerDialogOrGoesBackToTheMap) {
 TEST_F(EnterLevel, FivePowerStartsTheLevelOverTheMap) {
     setPower(5);
     EnterLevelLayer* d = open(20, EnterLevelLayer::kFromMap);
+    d->retain();
     start(d);
     EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 0);
     EXPECT_NE(GameLayer::m_pInstance, nullptr);

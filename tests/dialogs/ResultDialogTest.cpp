@@ -104,7 +104,7 @@ TEST_F(ResultDialogs, BuyingWithCoinsContinuesAtOnce) {
     store()->getDiscount();
     store()->setIntegerForKeyT(prefs::kCoins, 40);
     store()->setIntegerForKeyT(prefs::kAddstep, 0);
-    auto* d = useOut(20, 0);
+    eng::RefPtr<GameUseOutLayer> d(useOut(20, 0));
     EXPECT_EQ(d->getPrice(), 40);
     d->BuyFunc();
     EXPECT_EQ(store()->getIntegerForKey(prefs::kCoins), 0);
@@ -146,7 +146,7 @@ TEST_F(ResultDialogs, CountdownShowsTenToZeroAndNeverEndsTheAttempt) {
 
 TEST_F(ResultDialogs, GivingUpShowsTheLossWithTheSameScore) {
     store()->setIntegerForKeyT(prefs::kSelectLevel, 12);
-    auto* d = useOut(20, 0);
+    eng::RefPtr<GameUseOutLayer> d(useOut(20, 0));
     d->BackFunc();
     EXPECT_EQ(calls, (std::vector<std::string>{"lose 777"}));
     eng::HeadlessRunner::step();
@@ -167,8 +167,8 @@ TEST_F(ResultDialogs, GivingUpShowsTheLossWithTheSameScore) {
 }
 
 TEST_F(ResultDialogs, BannerTellsTheBoardWhenItHasGone) {
-    auto* banner = HappyTimeLayer::create();
-    scene()->addChild(banner);
+    eng::RefPtr<HappyTimeLayer> banner(HappyTimeLayer::create());
+    scene()->addChild(banner.get());
     eng::HeadlessRunner::seconds(2.0);
     EXPECT_TRUE(calls.empty());
     eng::HeadlessRunner::seconds(0.5);
