@@ -2,6 +2,7 @@
 #include "screens/level/GameWinLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/base/GameGlobals.h"
 #include "app/base/GameRandom.h"
@@ -14,6 +15,7 @@
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -130,7 +132,7 @@ void GameWinLayer::SetPara(int level, int silver, int score, int stars, int powe
     setText("AtlasLabel_power", std::to_string(power));
     setText("AtlasLabel_sliver", std::to_string(silver));
     store->setIntegerForKey(prefs::kSliver, store->getIntegerForKey(prefs::kSliver) + silver);
-    int best = std::max(LevelServices::getBestScore(level), score);
+    int best = std::max(GameDao::GetInstance()->getBestScore(level), score);
     setText("AtlasLabel_bestscore", std::to_string(best));
 }
 
@@ -143,8 +145,9 @@ int GameWinLayer::IsPromotion(int level) {
         if (entry.score.size() < 2) continue;
         ++shown;
         if (entry.userId != me) continue;
-        int stored = LevelServices::getLevelBestRank(level);
-        LevelServices::updateLevelBestRank(level, shown);
+        GameDao* dao = GameDao::GetInstance();
+        int stored = std::atoi(dao->getLevelBestRank(level).c_str());
+        dao->updateLevelBestRank(level, shown);
         return shown < stored ? shown : 0;
     }
     return 0;

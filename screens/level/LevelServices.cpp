@@ -11,14 +11,8 @@
 namespace {
 constexpr int64_t kUnlimitedSeconds = 3600;
 constexpr int kGuideLevels[] = {1, 3, 4, 5, 16, 22, 24, 135, 142, 198, 226};
-// Held in memory for the process until the database keeps them.
-std::map<int, int> g_best_score_, g_best_rank_;
+// Held in memory for the process until the ranking panel keeps them.
 std::map<int, std::vector<LevelServices::RankEntry>> g_rankings_;
-
-int valueOf(const std::map<int, int>& values, int level) {
-    auto it = values.find(level);
-    return it == values.end() ? 0 : it->second;
-}
 }  // namespace
 
 namespace LevelServices {
@@ -33,22 +27,6 @@ bool haveGuide(int level) {
            std::end(kGuideLevels);
 }
 
-int getBestScore(int level) {
-    return valueOf(g_best_score_, level);
-}
-
-void setBestScore(int level, int score) {
-    g_best_score_[level] = std::max(getBestScore(level), score);
-}
-
-int getLevelBestRank(int level) {
-    return valueOf(g_best_rank_, level);
-}
-
-void updateLevelBestRank(int level, int rank) {
-    g_best_rank_[level] = rank;
-}
-
 const std::vector<RankEntry>& rankingList(int level) {
     return g_rankings_[level];
 }
@@ -58,8 +36,6 @@ void setRankingList(int level, std::vector<RankEntry> entries) {
 }
 
 void reset() {
-    g_best_score_.clear();
-    g_best_rank_.clear();
     g_rankings_.clear();
 }
 

@@ -1,5 +1,5 @@
-// The few values the level dialogs read that no other part keeps yet: the tutorial levels and
-// the per-level best score and best rank, which the local database will keep.
+// The few values the level dialogs read that no other part keeps yet: the unlimited hour, the
+// tutorial levels and the ranking lists the ranking panel will hold.
 #pragma once
 
 #include <string>
@@ -11,10 +11,6 @@ namespace LevelServices {
 bool insideUnlimitedHour();
 // Levels that open with a tutorial; their pre-level props stay locked.
 bool haveGuide(int level);
-int getBestScore(int level);
-void setBestScore(int level, int score);
-int getLevelBestRank(int level);
-void updateLevelBestRank(int level, int rank);
 // One entry of a level's ranking list as the server sent it.
 struct RankEntry {
     long long userId = 0;

@@ -15,13 +15,26 @@
 #include "platform/desktop/DesktopJavaSide.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
+#include "store/DBUtil.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "tests/setup/LevelBoardFixture.h"
 #include "tests/store/StoreFixture.h"
 
+// The process's database object lives as long as the test binary, on one file in a folder of
+// its own, chosen before the first test makes the object; each test starts it empty.
+inline void useProcessDatabase() {
+    static const std::string path = makeTempDir() + "game.db";
+    DBUtil::dbPath = path;
+    GameDao::GetInstance()->emptyDBdata();
+    GameDao::lastDatabaseStep();
+}
+
 class DialogTest : public LevelBoardTest {
 protected:
     void SetUp() override {
+        // Before the store's start-up, which already asks the database.
+        useProcessDatabase();
         LevelBoardTest::SetUp();
         DeiceInfo::GetInstance()->reset();
         DeiceInfo::GetInstance()->setClocks(&clock_, &mono_);

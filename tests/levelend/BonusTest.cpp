@@ -37,8 +37,8 @@ TEST_F(Bonus, FiveMovesAndThreeFruitsFlyThreeMeteorsThenFireAndOpenTheWin) {
     ASSERT_TRUE(untilPhase(board, LevelEnd::kWon));
     EXPECT_GT(board->attempt.score, 235);  // the stripes fired
     EXPECT_NE(dialogOn<GameWinLayer>(board), nullptr);
-    EXPECT_EQ(lastLog().score, 100);  // the score at the decision
-    EXPECT_EQ(lastLog().totalScore, board->attempt.score);
+    EXPECT_EQ(lastLog()["score"], 100);  // the score at the decision
+    EXPECT_EQ(lastLog()["totalScore"], board->attempt.score);
 }
 
 TEST_F(Bonus, WithoutCandidatesTheBonusGoesStraightToTheWin) {

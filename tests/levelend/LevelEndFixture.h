@@ -2,6 +2,13 @@
 // shared by the level-end tests).
 #pragma once
 
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "screens/level/LevelFlow.h"
@@ -19,12 +26,9 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         LevelFlow::install();
-        GameDao::GetInstance()->emptyDBdata();
-        store()->setStarString("");
     }
     void TearDown() override {
         LevelFlow::uninstall();
-        GameDao::GetInstance()->emptyDBdata();
         DialogTest::TearDown();
     }
 
@@ -50,10 +54,41 @@ protected:
         return eng::HeadlessRunner::runUntil(
             [board, phase] { return board->levelEnd.phase == phase; }, seconds);
     }
-    const BattleLogData& lastLog() const {
-        const auto& logs = GameDao::GetInstance()->queuedBattles();
-        static const BattleLogData none;
-        return logs.empty() ? none : logs.back();
+    // The attempt logs in "game.db" once the database thread has written what was queued,
+    // each as its fields by name.
+    using Log = std::map<std::string, int>;
+    static std::vector<Log> battleLogs() {
+        GameDao::lastDatabaseStep();
+        std::vector<Log> logs;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(GameDao::GetInstance()->dbPath().c_str(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, "select f1 || f2 || f3 from t13 order by id", -1, &rows,
+                               nullptr);
+            while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+                logs.push_back(fields(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))));
+            }
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(db);
+        return logs;
+    }
+    static Log lastLog() {
+        std::vector<Log> logs = battleLogs();
+        return logs.empty() ? Log() : logs.back();
+    }
+    // "levelId:3;isWin:0;..." as a map.
+    static Log fields(const std::string& text) {
+        Log out;
+        size_t start = 0;
+        for (size_t end; (end = text.find(';', start)) != std::string::npos; start = end + 1) {
+            size_t colon = text.find(':', start);
+            if (colon < end) {
+                out[text.substr(start, colon - start)] = std::atoi(text.c_str() + colon + 1);
+            }
+        }
+        return out;
     }
     // The dialog of type T inside the board's containers, or null.
     template <class T>

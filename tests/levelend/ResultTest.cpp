@@ -42,8 +42,8 @@ TEST_F(Results, RewardsFollowTheNewStars) {
         EXPECT_EQ(board->levelEnd.winStars, c.stars);
         EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), c.silver);
         EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 50 + c.power);
-        EXPECT_EQ(lastLog().star, c.stars);
-        EXPECT_EQ(lastLog().isWin, 0);
+        EXPECT_EQ(lastLog()["star"], c.stars);
+        EXPECT_EQ(lastLog()["isWin"], 0);
     }
     EXPECT_EQ(GameDao::GetInstance()->getJustStar(999), 0);
     EXPECT_EQ(GameDao::GetInstance()->getBestScore(999), 0);
@@ -102,9 +102,9 @@ TEST_F(Results, AWinAfterAContinueLogsTheTargetsAsTheyStoodAtTheLoss) {
     board->levelEnd.log.hammer = 1;  // not a target field: kept
     scoreWith(board, 100, 0);
     ASSERT_TRUE(untilPhase(board, LevelEnd::kWon, 2));
-    EXPECT_EQ(lastLog().fruit1, 7);
-    EXPECT_EQ(lastLog().box, 4);
-    EXPECT_EQ(lastLog().hammer, 1);
+    EXPECT_EQ(lastLog()["fruit1"], 7);
+    EXPECT_EQ(lastLog()["box"], 4);
+    EXPECT_EQ(lastLog()["hammer"], 1);
 }
 
 TEST_F(Results, ALoggedLossCountsItsMovesAndFinalScore) {
@@ -125,13 +125,13 @@ TEST_F(Results, ALoggedLossCountsItsMovesAndFinalScore) {
     eng::HeadlessRunner::step();
     EXPECT_EQ(board->levelEnd.phase, LevelEnd::kLost);
     EXPECT_NE(dialogOn<GameLoseLayer>(board), nullptr);
-    const BattleLogData& log = lastLog();
-    EXPECT_EQ(log.isWin, -1);
-    EXPECT_EQ(log.useMoves, 6 - 0 + 5 * (1 + 1));
-    EXPECT_EQ(log.score, 10);
-    EXPECT_EQ(log.totalScore, 10);
-    EXPECT_EQ(log.star, 0);
-    EXPECT_EQ(GameDao::GetInstance()->queuedBattles().size(), 1u);
+    Log log = lastLog();
+    EXPECT_EQ(log["isWin"], -1);
+    EXPECT_EQ(log["useMoves"], 6 - 0 + 5 * (1 + 1));
+    EXPECT_EQ(log["score"], 10);
+    EXPECT_EQ(log["totalScore"], 10);
+    EXPECT_EQ(log["star"], 0);
+    EXPECT_EQ(battleLogs().size(), 1u);
 }
 
 TEST_F(Results, TheAddThreeBonusCountsAsUsedMoves) {
@@ -183,8 +183,8 @@ TEST_F(Results, HomeLeavesTheBoardWithCodeFour) {
 TEST_F(Results, LeavingWithCodeSixLogsTheAttempt) {
     GameLayer* board = playLevel(threeFruitLevel("9"), 161);
     board->transToLevelScene(6);
-    EXPECT_EQ(lastLog().levelId, 161);
-    EXPECT_EQ(lastLog().isWin, -1);
+    EXPECT_EQ(lastLog()["levelId"], 161);
+    EXPECT_EQ(lastLog()["isWin"], -1);
     EXPECT_TRUE(logged("map: return code 6"));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/desktop/DesktopJavaSide.h"
 #include "screens/level/LevelFlow.h"
 #include "store/DBUtil.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tools/sim/BoardDump.h"
@@ -42,6 +43,8 @@ bool isNumber(const std::string& text) {
 }  // namespace
 
 SimSession::~SimSession() {
+    // The clean exit's last database step: "game.db" holds the attempt when the sim returns.
+    GameDao::lastDatabaseStep();
     board_ = nullptr;
     eng::Director::getInstance()->reset();
     LevelFlow::uninstall();
@@ -112,6 +115,12 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
         prefs->setIntegerForKeyT(prefs::kLevel, number);
     }
     if (!g_levelmanager_) g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
+    GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
+    GameDao::setTargetScore([](int level) {
+        const ChengyuInfo* info = g_levelmanager_ ? g_levelmanager_->GetLevel(level) : nullptr;
+        return info ? info->score : 0;
+    });
+    GameDao::GetInstance();
     LevelFlow::install();
     // No map here: the code the board leaves with is printed as the map would receive it.
     BoardDialogs::get().mapReturnCode = [this](int code) {
