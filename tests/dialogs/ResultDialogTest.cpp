@@ -199,3 +199,34 @@ TEST_F(ResultDialogs, AllDoneCountsTheStars) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's place among the first 30 entries of the level's list (entries with a score
+// shorter than two characters do not count) against the best stored before.
+TEST_F(ResultDialogs, PromotionWhenTheRankBeatsTheStoredBest) {
+    store()->setIntegerForKeyT(prefs::kAccountId, 4242);
+    auto entries = [](int myPlace) {
+        std::vector<LevelServices::RankEntry> list = {{1, "9"}};  // too short: skipped
+        for (int place = 1; place <= 40; ++place) {
+            list.push_back({place == myPlace ? 4242 : 1000 + place, "5000"});
+        }
+        return list;
+    };
+    struct Case {
+        int place, storedBefore, promotion, storedAfter;
+    } cases[] = {{2, 5, 2, 2}, {5, 5, 0, 5}, {31, 5, 0, 5}};
+    int level = 40;
+    for (const Case& c : cases) {
+        GameDao::GetInstance()->updateLevelBestRank(level, c.storedBefore);
+        LevelServices::setRankingList(level, entries(c.place));
+        auto* d = GameWinLayer::create();
+        d->openIn(scene(), 1.0f, 0.1f);
+        EXPECT_EQ(d->IsPromotion(level), c.promotion) << c.place;
+        EXPECT_EQ(GameDao::GetInstance()->getLevelBestRank(level), std::to_string(c.storedAfter))
+            << c.place;
+        ++level;
+    }
+}
+
+}  // namespace
