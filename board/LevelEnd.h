@@ -30,4 +30,7 @@ struct LevelEnd {
     Phase phase = kPlaying;
     int decidedScore = 0;
     int winStars = 0, winSilver = 0, winPower = 0;
+
+    // A result has opened: the win dialog after any bonus, or the continue offer.
+    bool resultOpened() const { return phase >= kWon; }
 };

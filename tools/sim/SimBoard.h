@@ -9,7 +9,5 @@ public:
         ++reshuffles;
         GameLayer::doRandomPaixu();
     }
-    // A result has opened: the win dialog after any bonus, or the continue offer.
-    bool resultOpened() const { return levelEnd.phase >= LevelEnd::kWon; }
     int reshuffles = 0;
 };

@@ -1,5 +1,5 @@
-// Bot attempts: the bot swaps through touches whenever the board takes input, until the level
-// check decides the attempt.
+// Bot attempts: the bot swaps through touches whenever the board takes input, until the
+// attempt's result opens.
 #include "tools/sim/SimBotRun.h"
 
 #include <chrono>
@@ -26,29 +26,17 @@ const char* resultName(int result) {
     return result == Attempt::kResultWon ? "won" : result == Attempt::kResultLost ? "lost" : "none";
 }
 
-// The board takes a swap: it rests after its last turn, and moves or time are left.
-bool wantsMove(const GameLayer& b) {
-    if (!b.canTouchBegan() || b.attempt.playerMoved || b.attempt.resultShown) return false;
-    bool timed = b.levelInfo && b.levelInfo->time > 0;
-    return timed ? b.attempt.timeLeft > 0 : b.attempt.movesLeft > 0;
-}
-
 void play(SimBoard& board, SimBot& bot, BotAttempt& a) {
     auto* director = eng::Director::getInstance();
     double start = director->getTotalTime();
     // An attempt ends when its result opens: the win dialog after any bonus, or the offer to
     // continue.
-    while (!board.resultOpened() && director->getTotalTime() - start < kAttemptSeconds) {
-        BotMove m;
-        if (wantsMove(board) && bot.choose(board, m)) {
-            // A swipe from the first cell's centre towards the second's.
-            eng::HeadlessRunner::touchBegan(board.cellPos[m.r1][m.c1]);
-            eng::HeadlessRunner::touchEnded(board.cellPos[m.r2][m.c2]);
-            if (board.attempt.playerMoved) ++a.moves;
-        }
+    while (!board.levelEnd.resultOpened() && director->getTotalTime() - start < kAttemptSeconds) {
+        if (bot.play(board)) ++a.moves;
         eng::HeadlessRunner::step();
     }
-    a.result = board.resultOpened() ? board.attempt.levelResult : int(Attempt::kResultNone);
+    a.result =
+        board.levelEnd.resultOpened() ? board.attempt.levelResult : int(Attempt::kResultNone);
     a.score = board.attempt.score;
     a.stars = board.levelEnd.phase == LevelEnd::kWon ? board.levelEnd.winStars : 0;
     a.decidedScore = board.levelEnd.decidedScore;

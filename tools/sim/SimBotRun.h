@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "tools/sim/SimBot.h"
+#include "app/SimBot.h"
 
 class SimSession;
 

@@ -192,7 +192,7 @@ bool SimSession::runCommand(const SimCommand& command, std::ostream& out, std::s
             why = "idle: the board did not settle within 60 s";
             return false;
         case SimCommand::kEnd:
-            if (eng::HeadlessRunner::runUntil([board] { return board->resultOpened(); },
+            if (eng::HeadlessRunner::runUntil([board] { return board->levelEnd.resultOpened(); },
                                               kEndSeconds)) {
                 break;
             }

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
+#include "app/SimBot.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Usage.h"
-#include "tools/sim/SimBot.h"
 #include "tools/sim/SimBotRun.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/SimSession.h"

@@ -1,4 +1,5 @@
-// The play-testing bots of orchard-sim: each picks one of the swaps the board would accept.
+// The play-testing bots of orchard-sim and of the game's script mode: each picks one of the
+// swaps the board would accept and makes it with a swipe.
 #pragma once
 
 #include <random>
@@ -21,6 +22,11 @@ public:
     SimBot(Kind kind, long seed) : kind_(kind), rng_(static_cast<unsigned>(seed) + 1) {}
     // False when the board has no possible swap.
     bool choose(const GameLayer& board, BotMove& move);
+    // The board takes a swap: it rests after its last turn, and moves or time are left.
+    static bool wantsMove(const GameLayer& board);
+    // One frame's play: when the board wants a move, the chosen swap as a swipe from the first
+    // cell's centre towards the second's. True when the board took it.
+    bool play(GameLayer& board);
 
 private:
     Kind kind_;

@@ -1,12 +1,13 @@
 // Bot moves: every swap of two side neighbours that the board would accept, valued by what
 // its own lines remove.
-#include "tools/sim/SimBot.h"
+#include "app/SimBot.h"
 
 #include <utility>
 #include <vector>
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "engine/platform/headless/HeadlessRunner.h"
 
 namespace {
 
@@ -112,4 +113,18 @@ bool SimBot::choose(const GameLayer& board, BotMove& move) {
     if (best.empty()) return false;
     move = best[std::uniform_int_distribution<size_t>(0, best.size() - 1)(rng_)].move;
     return true;
+}
+
+bool SimBot::wantsMove(const GameLayer& b) {
+    if (!b.canTouchBegan() || b.attempt.playerMoved || b.attempt.resultShown) return false;
+    bool timed = b.levelInfo && b.levelInfo->time > 0;
+    return timed ? b.attempt.timeLeft > 0 : b.attempt.movesLeft > 0;
+}
+
+bool SimBot::play(GameLayer& board) {
+    BotMove m;
+    if (!wantsMove(board) || !choose(board, m)) return false;
+    eng::HeadlessRunner::touchBegan(board.cellPos[m.r1][m.c1]);
+    eng::HeadlessRunner::touchEnded(board.cellPos[m.r2][m.c2]);
+    return board.attempt.playerMoved;
 }
