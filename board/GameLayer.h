@@ -274,7 +274,7 @@ public:
     void StartAutoXiaochu(float dt);
     void doJiangliXiaochu(float dt);
     // The attempt log's field of a goal type 1 to 18, or null.
-    int* logTarget(int type);
+    int32_t* logTarget(int type);
     // levelMoves - movesLeft + 5 per add-moves prop or continue + the add-3 bonus; at least 0.
     int usedMoves() const;
     // Pause entry points: the back key, the container's question and the pause button.

@@ -10,6 +10,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "level/LevelManager.h"
+#include "level/ShoujiType.h"
 #include "platform/DeiceInfo.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -69,38 +70,15 @@ void GameLayer::InitLog() {
     log.unlogged = record.bearNum;
 }
 
-int* GameLayer::logTarget(int type) {
+int32_t* GameLayer::logTarget(int type) {
     BattleLogData& log = levelEnd.log;
-    switch (type) {
-        case 7:
-            return &log.block;
-        case 8:
-            return &log.hetao;
-        case 9:
-            return &log.box;
-        case 10:
-            return &log.pig;
-        case 11:
-            return &log.maoqiu;
-        case 12:
-            return &log.duye;
-        case 13:
-            return &log.peach;
-        case 14:
-            return &log.line;
-        case 15:
-            return &log.jam;
-        case 16:
-            return &log.mouse;
-        case 17:
-            return &log.unlogged;
-        case 18:
-            return &log.mogu;
-        default:
-            break;
-    }
-    int* fruits[6] = {&log.fruit1, &log.fruit2, &log.fruit3, &log.fruit4, &log.fruit5, &log.fruit6};
-    return type >= 1 && type <= 6 ? fruits[type - 1] : nullptr;
+    // Goal types 1 to 18 in order: the six fruit colours, then blocks to mushrooms.
+    int32_t* const fields[] = {&log.fruit1, &log.fruit2,   &log.fruit3, &log.fruit4, &log.fruit5,
+                               &log.fruit6, &log.block,    &log.hetao,  &log.box,    &log.pig,
+                               &log.maoqiu, &log.duye,     &log.peach,  &log.line,   &log.jam,
+                               &log.mouse,  &log.unlogged, &log.mogu};
+    static_assert(ShoujiType::kMogu == 18, "one field per goal type 1 to 18");
+    return type >= ShoujiType::kFruit1 && type <= ShoujiType::kMogu ? fields[type - 1] : nullptr;
 }
 
 void GameLayer::PopGameResult(bool won) {
