@@ -3,17 +3,13 @@
 // SaveBattleLog under 20 µs). The level is a full board without goals, decided by setting its
 // score at the target; the dialogs are the game's own.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
-#include "app/base/ZhuyanLayer.h"
+#include "bench/BenchDataDir.h"
 #include "board/GameLayer.h"
-#include "engine/base/Director.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
 #include "screens/level/LevelFlow.h"
@@ -43,38 +39,21 @@ void setUpGame() {
     if (done) return;
     done = true;
     eng::setLogToStderr(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "bench-end-XXXXXX").string();
-    std::string root = std::string(mkdtemp(&dir[0])) + "/";
+    static BenchDataDir data;
+    std::string root = data.path + "/";
     auto* files = eng::FileUtils::getInstance();
     eng::FileUtils::createDirectories(root + "level");
     eng::FileUtils::writeFileAtomically(root + LevelManager::fileName(kLevel), fullBoardLevel());
     files->setSearchPaths({root, ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
     files->setWritablePath(root);
     TUserDefault::GetInstance()->initData("bench");
-    TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kSelectLevel, kLevel);
     g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
     LevelFlow::install();
 }
 
-// A new board of the level in a container of its own scene, its opening sequence played.
 GameLayer* newBoard(long seed) {
     GameLayer::setFixedSeed(seed);
-    auto* director = eng::Director::getInstance();
-    auto* scene = eng::Scene::create();
-    ZhuyanLayer* box = ZhuyanLayer::create();
-    box->setCanTouch();
-    GameLayer* board = GameLayer::create();
-    box->addChild(board);
-    scene->addChild(box);
-    if (director->getRunningScene()) {
-        director->replaceScene(scene);
-        eng::HeadlessRunner::step();
-    } else {
-        director->runWithScene(scene);
-    }
-    eng::HeadlessRunner::runUntil(
-        [board] { return board->initFinish() && !board->attempt.rearranging; }, 60);
-    return board;
+    return HeadlessLevel::play(kLevel);
 }
 
 void BM_DecisionToWinDialog(benchmark::State& state) {
