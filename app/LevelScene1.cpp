@@ -26,6 +26,7 @@
 #include "level/LevelManager.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "screens/level/EnterLevelLayer.h"
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/GameDao.h"
@@ -46,6 +47,8 @@ constexpr int64_t kUnlimitedHintSeconds = 60;
 constexpr int kRankLevel = 5, kUpdateLevel = 6;
 constexpr int kFlagGuestOnly = 7, kFlagGift = 10, kFlagGiftTime = 13;
 constexpr int kAdBanner = 11;
+constexpr int kRobotFriend = 2;
+constexpr int kPowerRequest = 3, kPowerGift = 4;
 // The ranking page of the game server; the bridge appends the account id.
 constexpr char kRankPage[] = "/gamecenter/rank/index.jsp?id=";
 
@@ -105,13 +108,14 @@ bool LevelScene1::init() {
     hooks.closeMenu = [this] { hideMenu(); };
     hooks.starsChanged = [this] { updateStar(); };
     hooks.allLevelsDone = [this] { showWinAll(); };
-    hooks.openLevel = [this](int level) { playLevel(level); };
+    hooks.openLevel = [this](int level) { openEntry(level); };
     map_->setHooks(std::move(hooks));
     addChild(map_, 0);
     addUnlimitedFlame();
     showGreeting();
     DeiceInfo::GetInstance()->hideAd(kAdBanner);
     applyGiftRules();
+    checkRobotMsg();
     updateStar();
     return true;
 }
@@ -174,6 +178,14 @@ void LevelScene1::onExit() {
     if (m_pInstance == this) m_pInstance = nullptr;
     Scene::onExit();
     removeAllChildren();
+}
+
+void LevelScene1::openEntry(int level) {
+    EnterLevelLayer::mapClosed_ = [] {
+        if (m_pInstance && m_pInstance->map_) m_pInstance->map_->enterLevelLayerClose();
+    };
+    if (!EnterLevelLayer::open(this, level, EnterLevelLayer::kFromMap))
+        map_->enterLevelLayerClose();
 }
 
 void LevelScene1::playLevel(int level) {
@@ -258,9 +270,46 @@ void LevelScene1::updatePower(int) {
     }
 }
 
+int LevelScene1::mailBadgeCount(const std::vector<MsgData>& inbox) {
+    return int(std::count_if(inbox.begin(), inbox.end(), [](const MsgData& m) {
+        return m.state == 0 && !m.deleted && (m.type == 1 || m.type == 3 || m.type == 4);
+    }));
+}
+
+std::vector<MsgData> LevelScene1::robotMessages(const std::vector<FriendData>& friends,
+                                                int32_t me) {
+    std::vector<MsgData> mails;
+    for (const FriendData& f : friends) {
+        if (f.type != kRobotFriend) continue;
+        for (int type : {kPowerRequest, kPowerGift}) {
+            MsgData m;
+            m.fromId = f.userId;
+            m.toId = me;
+            m.type = type;
+            m.nickName = f.nickName;
+            m.headImage = f.headImage;
+            mails.push_back(m);
+        }
+    }
+    return mails;
+}
+
+void LevelScene1::checkRobotMsg() {
+    TUserDefault* p = store();
+    if (!p->getTimeForKey(prefs::kSystemMessageTime)) return;  // done today
+    GameDao* dao = GameDao::GetInstance();
+    const auto mails = robotMessages(dao->friends(), p->getIntegerForKey(prefs::kAccountId));
+    for (const MsgData& m : mails) dao->insertMsgData(m);
+    if (!mails.empty()) p->setTimeForKey(prefs::kSystemMessageTime);
+}
+
 void LevelScene1::upTime(float) {
     TUserDefault* p = store();
     p->getCommentCoin(false);
+    const int unread = mailBadgeCount(GameDao::GetInstance()->inbox());
+    if (ui::Widget* badge = widget("Image_msg_hint")) badge->setVisible(unread > 0);
+    if (auto* count = dynamic_cast<ui::LabelAtlas*>(widget("AtlasLabel_msgnum")))
+        count->setStringValue(std::to_string(unread));
     if (auto* coins = dynamic_cast<ui::LabelAtlas*>(widget("AtlasLabel_5")))
         coins->setStringValue(std::to_string(p->getIntegerForKey(prefs::kCoins)));
     if (auto* silver = dynamic_cast<ui::Label*>(widget("Label_star_num")))

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
 #include "screens/meta/LayoutUse.h"
+#include "store/FriendData.h"
+#include "store/MsgData.h"
 
 namespace eng::ui {
 class TouchGroup;
@@ -25,6 +28,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Opens the level entry dialog of `level`, as a touch of its button does.
+    void openEntry(int level);
     // Opens the board of `level` in a modal container over the map, which it hides.
     void playLevel(int level);
     // The board came back with a return code (1 to 6): the map plays what it says.
@@ -48,6 +53,11 @@ public:
     static std::string starText(int stars);
     static int starPercent(int stars);
     static std::string powerText(int64_t sinceUnlimited, int power, float& scale);
+    // Unread invitations, power requests and power gifts.
+    static int mailBadgeCount(const std::vector<MsgData>& inbox);
+    // The day's messages of the robot friends to the player `me`: a power request and a gift each.
+    static std::vector<MsgData> robotMessages(const std::vector<FriendData>& friends, int32_t me);
+    void checkRobotMsg();
 
     LevelLayer1* mapLayer() const { return map_; }
     eng::ui::Widget* controlBar() const { return bar_; }

@@ -31,6 +31,7 @@ bool g_use_refresh_ = false;
 bool g_use_magic_ = false;
 int EnterLevelLayer::need_silver = 0;
 bool EnterLevelLayer::hasShowComment = false;
+std::function<void()> EnterLevelLayer::mapClosed_;
 
 const EnterLevelLayer::PropWidgets EnterLevelLayer::kProps[kPropCount] = {
     {"addstep", 10}, {"refresh", 13}, {"magic", 19}};
@@ -382,7 +383,7 @@ void EnterLevelLayer::goBack() {
     if ((origin_ == kFromNext || origin_ == kFromRetry) && board.transToLevelScene) {
         board.transToLevelScene(3);
     }
-    if (origin_ == kFromMap) eng::log("map: entry dialog closed");
+    if (origin_ == kFromMap && mapClosed_) mapClosed_();
 }
 
 void EnterLevelLayer::ExitFunc() {

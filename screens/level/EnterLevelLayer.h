@@ -3,6 +3,7 @@
 // hour) and starts the level, from the map or on the running board.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     static int need_silver;
     // The rate-the-game dialog has been shown once in this process.
     static bool hasShowComment;
+    // Called when a dialog opened from the map closes without starting (the map shows its
+    // tutorial finger again).
+    static std::function<void()> mapClosed_;
 
     static const std::vector<std::string>& widgetNames();
     static EnterLevelLayer* create();

@@ -13,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Animation.h"
 #include "screens/meta/LevelLayer1.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -259,5 +260,7 @@ std::array<int, MapGeometry::kLastLevel + 1> LevelLayer1::friendsPerLevel(
 void LevelLayer1::loadFriendLevel(float) {
     if (!updateLevel) return;
     updateLevel = 0;
-    slots_ = friendsPerLevel({});
+    std::vector<int> levels;
+    for (const FriendData& f : GameDao::GetInstance()->friends()) levels.push_back(f.bestLevel);
+    slots_ = friendsPerLevel(levels);
 }

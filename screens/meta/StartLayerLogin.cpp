@@ -6,6 +6,7 @@
 #include "screens/meta/MergeDataHintLayer.h"
 #include "screens/meta/ServerErrorLayer.h"
 #include "screens/meta/StartLayer.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -46,6 +47,8 @@ void StartLayer::reactToLogin(int code) {
             account->postAccountDataSuc();
             TUserDefault::GetInstance()->setIntegerForKey(prefs::kLoginState, 3);
             AccountLoginSuccLayer::show = true;
+            GameDao::GetInstance()->insertGetFriendMail();
+            GameDao::GetInstance()->insertGetMsg();
             stopTimers();
             leaving_ = true;
             if (openMap_) openMap_();

@@ -179,9 +179,10 @@ TEST_F(MapTest, WinningAGroupsLastLevelOpensTheLockAndMovesTheMarker) {
     openMap(21);
     HeadlessRunner::tap(map()->convertToWorldSpace(map()->geometry().levelOnMap(21)));
     EXPECT_EQ(key(prefs::kSelectLevel), 21);
-    ASSERT_EQ(ZhuyanLayer::addLayer, 1);  // the board over the map
-    LevelScene1::m_pInstance->removeChild(LevelScene1::m_pInstance->getChildren().back());
-    ZhuyanLayer::addLayer = 0;
+    ASSERT_EQ(ZhuyanLayer::addLayer, 1);  // the entry dialog
+    HeadlessRunner::back();               // closes it, as a level that was played returns
+    HeadlessRunner::step();
+    ASSERT_EQ(ZhuyanLayer::addLayer, 0);
     setKey(prefs::kLevel, 22);
     LevelScene1::m_pInstance->backFromLevel(4);
     EXPECT_EQ(ZhuyanLayer::addLayer, 1);  // touches are held while it plays
@@ -245,6 +246,39 @@ TEST_F(MapTest, ButtonsWithoutTheirDialogStayHidden) {
     for (const char* name : {"Button_rank", "Button_caidan"})
         EXPECT_TRUE(LevelScene1::m_pInstance->widget(name)->isVisible()) << name;
     EXPECT_TRUE(GlobalSchedule::startUpdate);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapTest, TheMailBadgeCountsUnreadInvitationsRequestsAndGifts) {
+    auto mail = [](int type, int state, bool deleted) {
+        MsgData m;
+        m.type = type;
+        m.state = state;
+        m.deleted = deleted;
+        return m;
+    };
+    EXPECT_EQ(LevelScene1::mailBadgeCount({mail(1, 0, false), mail(2, 0, false), mail(3, 0, false),
+                                           mail(4, 0, false), mail(4, 1, false), mail(3, 0, true)}),
+              3);
+    EXPECT_EQ(LevelScene1::mailBadgeCount({}), 0);
+}
+
+TEST_F(MapTest, RobotFriendsAskForPowerAndSendSomeOnceADay) {
+    FriendData robot, person;
+    robot.userId = 7, robot.type = 2, robot.nickName = "726f626f74";
+    person.userId = 8, person.type = 1;
+    auto mails = LevelScene1::robotMessages({person, robot}, 42);
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].type, 3);
+    EXPECT_EQ(mails[1].type, 4);
+    for (const MsgData& m : mails) {
+        EXPECT_EQ(m.fromId, 7);
+        EXPECT_EQ(m.toId, 42);
+        EXPECT_EQ(m.nickName, "726f626f74");
+    }
 }
 
 }  // namespace

@@ -38,10 +38,17 @@ TEST_F(ScriptTest, WaitsForTheMapAndPrintsItsWidgets) {
     EXPECT_NE(run.out.find(",\"scene\":\"LevelScene1\",\"widgets\":"), std::string::npos);
 }
 
-TEST_F(ScriptTest, ATapOnALevelOpensItsBoard) {
-    ToolRun run = play("scene LevelScene1\ntap level_uin_1/Button_2\nframes 2\n", "--dump-ui");
+TEST_F(ScriptTest, ATapOnALevelOpensItsEntryDialogAndItsStartTheBoard) {
+    ToolRun run = play(
+        "scene LevelScene1\ntap level_uin_1/Button_2\nwait 1\nui\n"
+        "tap Button_start\nwait 2\n",
+        "--dump-ui");
     ASSERT_EQ(run.status, 0) << errors();
-    EXPECT_NE(run.out.find("\"layout\":\"publish/game_ui_zelka.json\""), std::string::npos);
+    const size_t entry = run.out.find("\"layout\":\"publish/enter_ui.json\"");
+    const size_t board = run.out.find("\"layout\":\"publish/game_ui_zelka.json\"");
+    ASSERT_NE(entry, std::string::npos);
+    ASSERT_NE(board, std::string::npos);
+    EXPECT_LT(entry, board);
 }
 
 TEST_F(ScriptTest, ABadScriptEndsWithItsLineAndExitTwo) {
