@@ -50,7 +50,7 @@ void LevelLayer1::initMarker() {
     auto* head = Sprite::create(ownHead());
     head->setPosition(37, 45);
     head->setScale(0.44f);
-    marker_->addChild(head, -1);
+    marker_->addChild(head, 1);
     addChild(marker_, kMarkerZ);
     ring_ = Sprite::create("img/now_my_effects.png");
     addChild(ring_, kMarkerZ - 1);

@@ -23,9 +23,10 @@ void meadowPage(ArtWriter& out, int page, const double (*gates)[2], int count) {
     Canvas c(640, h);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 0, 640, h);
-    setLinear(cr, 0, 0, 640, h,
-              {{0, Colour::hex(page == 1 ? 0x8ad85a : 0x7ccf62)},
-               {1, Colour::hex(page == 1 ? 0x5fb43c : 0x58ad48)}});
+    // The same colours at both edges, so that the pages join without a seam.
+    setLinear(cr, 0, 0, 0, h,
+              {{0, Colour::hex(0x7ccf52)}, {0.5, Colour::hex(page == 1 ? 0x8ad85a : 0x92dc66)},
+               {1, Colour::hex(0x7ccf52)}});
     cairo_fill(cr);
     // A river on the lower page for the whale and the boat, a pond on the upper one.
     if (page == 1) {
@@ -46,10 +47,10 @@ void meadowPage(ArtWriter& out, int page, const double (*gates)[2], int count) {
         cairo_fill(cr);
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int pass = 0; pass < 2; ++pass) {  // the sandy path from gate to gate
-        cairo_move_to(cr, gates[0][0], h);
+    for (int pass = 0; pass < 2; ++pass) {  // the sandy path, entering and leaving mid-page
+        cairo_move_to(cr, 320, h);
         for (int i = 0; i < count; ++i) cairo_line_to(cr, gates[i][0], h - gates[i][1]);
-        cairo_line_to(cr, gates[count - 1][0], 0);
+        cairo_line_to(cr, 320, 0);
         setColour(cr, pass == 0 ? Colour::hex(0xb08040) : Colour::hex(0xf2d79a));
         cairo_set_line_width(cr, pass == 0 ? 44 : 34);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -84,12 +85,12 @@ void levelButton(ArtWriter& out, const std::string& name, const Colour& base, in
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    if (padlock) {
-        roundedRect(cr, 34, 54, 28, 22, 4);
+    if (padlock) {  // low on the button, below its number
+        roundedRect(cr, 40, 74, 16, 13, 3);
         setColour(cr, Colour::hex(0x6a6a78));
         cairo_fill(cr);
-        cairo_arc(cr, 48, 54, 9, M_PI, 2 * M_PI);
-        cairo_set_line_width(cr, 4);
+        cairo_arc(cr, 48, 74, 5, M_PI, 2 * M_PI);
+        cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
     if (question) drawText(cr, "?", 48, 58, captionStyle(40));
@@ -120,7 +121,7 @@ void clouds(ArtWriter& out) {
     for (int i = 1; i <= 11; ++i) {
         char name[40];
         std::snprintf(name, sizeof name, "img/cloud/imgClouds%.2d.png", i);
-        cloudPicture(out, name, 150 + 20 * (i % 3), 220 + 30 * (i % 4), 0.85);
+        cloudPicture(out, name, 90 + 15 * (i % 3), 220 + 30 * (i % 4), 0.55);
     }
     cloudPicture(out, "img/lock_cloud1.png", 330, 200, 1);
     cloudPicture(out, "img/lock_cloud2.png", 460, 230, 1);
