@@ -383,7 +383,10 @@ void EnterLevelLayer::goBack() {
     if ((origin_ == kFromNext || origin_ == kFromRetry) && board.transToLevelScene) {
         board.transToLevelScene(3);
     }
-    if (origin_ == kFromMap && mapClosed_) mapClosed_();
+    if (origin_ == kFromMap) {
+        eng::log("map: entry dialog closed");
+        if (mapClosed_) mapClosed_();
+    }
 }
 
 void EnterLevelLayer::ExitFunc() {
