@@ -148,7 +148,7 @@ public:
 
 private:
     struct Lists {
-        std::array<LevelMsg, kLevelCount> levels{};
+        std::array<LevelMsg, kLevelCount> mLevelMsg{};
         std::vector<FriendData> friends;
         std::vector<MsgData> inbox;
         std::vector<MsgData> sent;

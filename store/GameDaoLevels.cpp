@@ -43,7 +43,7 @@ void GameDao::setTradeNumbers(std::function<std::string()> tradeNumber) {
 }
 
 LevelMsg& GameDao::migrated(int level) {
-    LevelMsg& m = lists_.levels[level];
+    LevelMsg& m = lists_.mLevelMsg[level];
     if (m.loaded()) return m;
     const int stars = prefsStore()->getStar(level);
     const int score = migratedScore(stars, targetScore_ ? targetScore_(level) : 0);
@@ -59,7 +59,7 @@ LevelMsg& GameDao::migrated(int level) {
 int GameDao::getJustStar(int level) const {
     if (!validLevel(level)) return 0;
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
-    const LevelMsg& m = lists_.levels[level];
+    const LevelMsg& m = lists_.mLevelMsg[level];
     return m.loaded() ? m.bestStars : prefsStore()->getStar(level);
 }
 
@@ -78,7 +78,7 @@ int GameDao::getBestScore(int level) {
 int GameDao::getLostTime(int level) const {
     if (!validLevel(level)) return 0;
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
-    return lists_.levels[level].lostTime;
+    return lists_.mLevelMsg[level].lostTime;
 }
 
 int GameDao::getTotalStars() const {
@@ -89,7 +89,7 @@ int GameDao::getTotalStars() const {
 LevelMsg GameDao::levelMsg(int level) const {
     if (!validLevel(level)) return LevelMsg();
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
-    return lists_.levels[level];
+    return lists_.mLevelMsg[level];
 }
 
 void GameDao::queueBestUpdate(const LevelMsg& m, const char* flagSet) {
@@ -159,7 +159,7 @@ void GameDao::refreshOwnEntry(int level) {
 void GameDao::updateLevelBestRank(int level, int rank) {
     if (!validLevel(level)) return;
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
-    lists_.levels[level].bestRank = rank;
+    lists_.mLevelMsg[level].bestRank = rank;
     WorkItem item;
     item.table = DbTable::t6;
     item.kind = WorkKind::BestRank;
@@ -170,7 +170,7 @@ void GameDao::updateLevelBestRank(int level, int rank) {
 std::string GameDao::getLevelBestRank(int level) const {
     if (!validLevel(level)) return "0";
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
-    return std::to_string(lists_.levels[level].bestRank);
+    return std::to_string(lists_.mLevelMsg[level].bestRank);
 }
 
 void GameDao::insertBattle(BattleLogData log) {

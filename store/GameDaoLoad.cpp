@@ -33,7 +33,7 @@ std::string tableQuery(const char* columns, DbTable table) {
 void GameDao::InitLevelMsgData() {
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
     lists_.totalStars = 0;
-    lists_.levels.fill(LevelMsg());
+    lists_.mLevelMsg.fill(LevelMsg());
     for (const Row& row : DBUtil::searchData(tableQuery("f1 as levei_id,f2,f3,f4", DbTable::t4))) {
         const std::string levelText = text(row, "levei_id");
         const int level = decimalOrZero(levelText);
@@ -41,7 +41,7 @@ void GameDao::InitLevelMsgData() {
         // A value that fails its check counts as 0.
         const int score = decimalOrZero(decodeData(text(row, "f2"), levelText, "f2"));
         const int stars = decimalOrZero(decodeData(text(row, "f3"), levelText, "f3"));
-        LevelMsg& m = lists_.levels[level];
+        LevelMsg& m = lists_.mLevelMsg[level];
         // A second row of a level replaces the first; the stars are counted once.
         if (m.loaded()) lists_.totalStars -= m.bestStars;
         m = LevelMsg{level, score, stars, column(row, "f4"), m.bestRank};
@@ -49,7 +49,7 @@ void GameDao::InitLevelMsgData() {
     }
     for (const Row& row : DBUtil::searchData(tableQuery("f1,f2", DbTable::t6))) {
         const int level = column(row, "f1");
-        if (validLevel(level)) lists_.levels[level].bestRank = column(row, "f2");
+        if (validLevel(level)) lists_.mLevelMsg[level].bestRank = column(row, "f2");
     }
 }
 

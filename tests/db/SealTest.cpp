@@ -6,7 +6,9 @@
 #include "store/GameDao.h"
 #include "tests/db/DbFixture.h"
 
-TEST(SealTest, CrcIsZlibsAndContinuesFromItsStart) {
+using SealTest = EngineFixture;
+
+TEST_F(SealTest, CrcIsZlibsAndContinuesFromItsStart) {
     const std::string digits = "123456789";
     auto* bytes = reinterpret_cast<const unsigned char*>(digits.data());
     EXPECT_EQ(Util::mycrc32(0, bytes, 9), 0xCBF43926u);
@@ -14,7 +16,7 @@ TEST(SealTest, CrcIsZlibsAndContinuesFromItsStart) {
     EXPECT_EQ(Util::mycrc32(0x12345678u, bytes, 0), 0x12345678u);
 }
 
-TEST(SealTest, SealedTextsOpenAgainAndDamagedOnesGiveNothing) {
+TEST_F(SealTest, SealedTextsOpenAgainAndDamagedOnesGiveNothing) {
     for (const std::string& text :
          {std::string(), std::string("a"), std::string(kTestDevice) + "0012f2" + "123456"}) {
         std::string sealed = Util::enData(text);
@@ -30,7 +32,7 @@ TEST(SealTest, SealedTextsOpenAgainAndDamagedOnesGiveNothing) {
     }
 }
 
-TEST(SealTest, ABestValueOpensOnlyForItsDeviceLevelAndColumn) {
+TEST_F(SealTest, ABestValueOpensOnlyForItsDeviceLevelAndColumn) {
     GameDao::setBridge({kTestDevice, "", ""});
     GameDao dao(*DbClock::system(), "unused.db");
     const std::string sealed = dao.encodeData(12, "f2", 2007);
@@ -52,9 +54,10 @@ TEST(SealTest, ABestValueOpensOnlyForItsDeviceLevelAndColumn) {
         EXPECT_EQ(dao.decodeData(sealed, c.level, c.column), c.value) << c.level << c.column;
     }
     EXPECT_EQ(dao.decodeData("0a1", "12", "f2"), "0");
+    EXPECT_TRUE(logged("invalid value"));
 }
 
-TEST(SealTest, JsonFragmentsAndNicknames) {
+TEST_F(SealTest, JsonFragmentsAndNicknames) {
     EXPECT_EQ(Util::toJsonInt("id", -12), R"("id":-12)");
     EXPECT_EQ(Util::toJsonString("u", "a\"b\\c\n\x01"), R"("u":"a\"b\\c\u000a\u0001")");
     EXPECT_EQ(Util::EnCodeNickName("ab"), "6162");
