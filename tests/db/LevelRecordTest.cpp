@@ -154,6 +154,9 @@ TEST_F(LevelRecordTest, RowsOfOtherDevicesOrLevelsAreNotTrusted) {
                        {int64_t{0}, dao_->encodeData(0, "f2", 9), dao_->encodeData(0, "f3", 3)});
     DBUtil::insertData(
         insert, {int64_t{302}, dao_->encodeData(302, "f2", 9), dao_->encodeData(302, "f3", 3)});
+    for (const char* level : {"0", "302", "x"}) {
+        DBUtil::insertData("insert into t6 (f1,f2) values (?,5)", {std::string(level)});
+    }
     DBUtil::closeDB();
     restart();
     EXPECT_TRUE(logged("invalid value"));
@@ -163,6 +166,7 @@ TEST_F(LevelRecordTest, RowsOfOtherDevicesOrLevelsAreNotTrusted) {
     EXPECT_EQ(dao_->getTotalStars(), 0);
     EXPECT_EQ(dao_->getLostTime(0), 0);
     EXPECT_EQ(dao_->getLostTime(302), 0);
+    EXPECT_EQ(dao_->getLevelBestRank(1), "999");
 }
 
 TEST_F(LevelRecordTest, LogsOfPlayedLevelsAndPurchasesCarryTheLostAttempts) {
