@@ -2,6 +2,7 @@
 // reset, the sealing and the list readers.
 #include "store/GameDao.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/base/FileUtils.h"
@@ -17,8 +18,18 @@ std::atomic<bool> GameDao::levelScene{true};
 std::atomic<int> GameDao::updateLevel{0};
 
 namespace {
-std::mutex bridgeMutex_;
-GameDao::Bridge bridge_;
+// Set by the game thread, read by the database thread; never destroyed, since that thread may
+// still run while the process exits.
+struct Shared {
+    std::mutex mutex;
+    GameDao::Bridge bridge;
+    std::vector<std::string> placeholders;  // hex-encoded
+};
+
+Shared& shared() {
+    static Shared* values = new Shared();
+    return *values;
+}
 DbClock* processClock_ = nullptr;
 }  // namespace
 
@@ -43,13 +54,30 @@ void GameDao::lastDatabaseStep() {
 GameDao::GameDao(DbClock& clock, const std::string& dbPath) : clock_(clock), dbPath_(dbPath) {}
 
 void GameDao::setBridge(const Bridge& bridge) {
-    std::lock_guard<std::mutex> lock(bridgeMutex_);
-    bridge_ = bridge;
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    shared().bridge = bridge;
 }
 
 GameDao::Bridge GameDao::bridge() {
-    std::lock_guard<std::mutex> lock(bridgeMutex_);
-    return bridge_;
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    return shared().bridge;
+}
+
+void GameDao::setPlaceholderNames(const std::vector<std::string>& names) {
+    std::vector<std::string> encoded;
+    for (const std::string& n : names) encoded.push_back(Util::EnCodeNickName(n));
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    shared().placeholders = encoded;
+}
+
+std::string GameDao::shownName(const std::string& nickName, int32_t id) {
+    bool placeholder = nickName.empty();
+    {
+        std::lock_guard<std::mutex> lock(shared().mutex);
+        const auto& names = shared().placeholders;
+        placeholder = placeholder || std::find(names.begin(), names.end(), nickName) != names.end();
+    }
+    return placeholder ? Util::EnCodeNickName("ID:" + std::to_string(id)) : nickName;
 }
 
 void GameDao::setClock(DbClock* clock) {

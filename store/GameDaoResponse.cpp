@@ -14,8 +14,6 @@
 namespace {
 using Json = rapidjson::Value;
 
-std::vector<std::string> placeholderNames_;
-
 const Json* member(const Json& obj, const char* name) {
     auto it = obj.FindMember(name);
     return it == obj.MemberEnd() ? nullptr : &it->value;
@@ -134,18 +132,6 @@ std::vector<MsgData> receivedMails(const Json& mails) {
     return out;
 }
 }  // namespace
-
-void GameDao::setPlaceholderNames(const std::vector<std::string>& names) {
-    placeholderNames_.clear();
-    for (const std::string& n : names) placeholderNames_.push_back(Util::EnCodeNickName(n));
-}
-
-std::string GameDao::shownName(const std::string& nickName, int32_t id) {
-    bool placeholder = nickName.empty() ||
-                       std::find(placeholderNames_.begin(), placeholderNames_.end(), nickName) !=
-                           placeholderNames_.end();
-    return placeholder ? Util::EnCodeNickName("ID:" + std::to_string(id)) : nickName;
-}
 
 void GameDao::disposeResponseData(const std::string& text) {
     rapidjson::Document doc;

@@ -48,14 +48,16 @@ private:
 };
 }  // namespace
 
+// Both are used by the database thread, which may still run while the process exits: they
+// are never destroyed.
 OutboxUploader& OutboxUploader::none() {
-    static NoUploads uploader;
-    return uploader;
+    static auto* uploader = new NoUploads();
+    return *uploader;
 }
 
 OutboxUploader& OutboxUploader::game() {
-    static ForwardingUploader uploader;
-    return uploader;
+    static auto* uploader = new ForwardingUploader();
+    return *uploader;
 }
 
 void OutboxUploader::setGameUploader(OutboxUploader* uploader) {
