@@ -10,6 +10,7 @@
 #include "app/StartScene.h"
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
+#include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -90,6 +91,10 @@ bool LevelScene1::init() {
     Scene::init();
     m_pInstance = this;
     GameDao::levelScene = true;
+    // The board, shown over the map, tells the map how the level ended.
+    BoardDialogs::get().mapReturnCode = [](int code) {
+        if (m_pInstance) m_pInstance->backFromLevel(code);
+    };
     GlobalSchedule::startUpdate = true;
     group_ = ui::TouchGroup::create();
     bar_ = ui::LayoutReader::widgetFromJsonFile(layoutUse().file);

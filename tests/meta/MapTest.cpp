@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelScene1.h"
+#include "board/BoardDialogs.h"
 #include "app/base/ZhuyanLayer.h"
 #include "engine/base/Director.h"
 #include "engine/platform/headless/HeadlessRunner.h"
@@ -184,7 +185,7 @@ TEST_F(MapTest, WinningAGroupsLastLevelOpensTheLockAndMovesTheMarker) {
     HeadlessRunner::step();
     ASSERT_EQ(ZhuyanLayer::addLayer, 0);
     setKey(prefs::kLevel, 22);
-    LevelScene1::m_pInstance->backFromLevel(4);
+    BoardDialogs::get().mapReturnCode(4);  // won, back to the map
     EXPECT_EQ(ZhuyanLayer::addLayer, 1);  // touches are held while it plays
     HeadlessRunner::seconds(1.0);
     EXPECT_FALSE(map()->lock()->isVisible());
