@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelScene1.h"
-#include "board/BoardDialogs.h"
 #include "app/base/ZhuyanLayer.h"
+#include "board/BoardDialogs.h"
 #include "engine/base/Director.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/ui/LoadingBar.h"
@@ -186,7 +186,7 @@ TEST_F(MapTest, WinningAGroupsLastLevelOpensTheLockAndMovesTheMarker) {
     ASSERT_EQ(ZhuyanLayer::addLayer, 0);
     setKey(prefs::kLevel, 22);
     BoardDialogs::get().mapReturnCode(4);  // won, back to the map
-    EXPECT_EQ(ZhuyanLayer::addLayer, 1);  // touches are held while it plays
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);   // touches are held while it plays
     HeadlessRunner::seconds(1.0);
     EXPECT_FALSE(map()->lock()->isVisible());
     const eng::Vec2 target = map()->geometry().levelOnMap(22);
@@ -280,6 +280,34 @@ TEST_F(MapTest, RobotFriendsAskForPowerAndSendSomeOnceADay) {
         EXPECT_EQ(m.toId, 42);
         EXPECT_EQ(m.nickName, "726f626f74");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapTest, ACurrentLevelOutsideTheMapShowsAsItsNearestEnd) {
+    for (auto [stored, shown] : {std::pair{0, 1}, {-7, 1}, {999, 301}}) {
+        openMap(stored);
+        EXPECT_EQ(LevelLayer1::currentLevel(), shown) << stored;
+        auto [first, last] = map()->visibleRange();
+        EXPECT_LE(first, shown) << stored;
+        EXPECT_GE(last, shown) << stored;
+    }
+}
+
+TEST_F(MapTest, AButtonWhoseTitleIsNoNumberOpensNothing) {
+    openMap(3);
+    eng::ui::Button* button = map()->gateButton(0);
+    button->setTitleText("1x");
+    HeadlessRunner::tap(button->convertToWorldSpace(
+        eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+    HeadlessRunner::step();
+    EXPECT_EQ(ZhuyanLayer::addLayer, 0);
+    button->setTitleText("1");
+    HeadlessRunner::tap(button->convertToWorldSpace(
+        eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);
 }
 
 }  // namespace
