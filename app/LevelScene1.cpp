@@ -28,6 +28,7 @@
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "screens/level/EnterLevelLayer.h"
+#include "screens/level/WinallLayer.h"
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/GameDao.h"
@@ -429,11 +430,11 @@ void LevelScene1::jumpToLevel(int level) {
     if (map_) map_->goToLevel(level);
 }
 
-// The power dialog and the all-levels-done dialog are not part of the game yet.
+// The power dialog is not part of the game yet.
 void LevelScene1::PopAddPower() {
     log("PopAddPower");
 }
 
 void LevelScene1::showWinAll() {
-    log("showWinAll");
+    if (WinallLayer* dialog = WinallLayer::create()) dialog->openIn(this, 0.8f, 0.5f, false, 2);
 }

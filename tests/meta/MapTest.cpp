@@ -311,3 +311,14 @@ TEST_F(MapTest, AButtonWhoseTitleIsNoNumberOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapTest, BackAfterLevelThreeHundredShowsTheAllDoneDialog) {
+    openMap(301);
+    setKey(prefs::kSelectLevel, 300);
+    LevelScene1::m_pInstance->backFromLevel(3);
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);
+}
+
+}  // namespace
