@@ -11,6 +11,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
+#include "app/LevelScriptCommands.h"
 #include "app/LoadingScene.h"
 #include "app/ScriptRunner.h"
 #include "app/UiDump.h"
@@ -98,6 +99,7 @@ int runHeadless(const eng::WindowOptions& window, bool dumpUi) {
         }
     } else {
         ScriptRunner runner(std::cout);
+        addLevelScriptCommands(runner);
         std::string error;
         if (!runner.load(window.script, error) || !runner.run(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
