@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "app/GameDbClock.h"
-#include "app/LevelScene1.h"
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/base/GameGlobals.h"
-#include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -84,14 +82,6 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     // Refreshed by the game thread whenever a login changes the player's name or picture.
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
     LevelFlow::install();
-    // A board that leaves tells the level map what to show.
-    BoardDialogs::get().mapReturnCode = [](int code) {
-        if (LevelScene1::m_pInstance) {
-            LevelScene1::m_pInstance->backFromLevel(code);
-        } else {
-            log("map: return code %d", code);
-        }
-    };
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();
