@@ -5,29 +5,63 @@
 
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "level/PieceCodes.h"
 
 namespace {
 
-using CellGrid = GameObject * [GameLayer::kSize][GameLayer::kSize];
+constexpr int kSize = GameLayer::kSize;
 
-// The first line of three or more alike fruits in the grid, rows from the left first, then
-// columns from the top: its start, direction and length.
+// The board as the move search sees it, read once per search: the cell whose piece stands at
+// each place in a trial, that piece's colour (kColorNone where no line can use it, and on a
+// border around the board, where every line stops) and whether the cell can swap.
+class TrialBoard {
+public:
+    explicit TrialBoard(GameObject* const (&board)[kSize][kSize]) {
+        for (int r = 0; r < kSize; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                GameObject* cell = board[r][c];
+                cell_[r][c] = cell;
+                colour_[r + 1][c + 1] = cell ? cell->getColorValue() : kColorNone;
+                swappable_[r][c] = cell && cell->canSwap();
+            }
+        }
+    }
+    // Any place from one outside the board to one past it.
+    int colour(int r, int c) const { return colour_[r + 1][c + 1]; }
+    // The colour of a place, from which the neighbours along a direction are `step` apart.
+    const int* colourAt(int r, int c) const { return &colour_[r + 1][c + 1]; }
+    static int step(int dr, int dc) { return dr * (kSize + 2) + dc; }
+    GameObject* cell(int r, int c) const { return cell_[r][c]; }
+    bool swappable(int r, int c) const { return swappable_[r][c]; }
+    void exchange(int r1, int c1, int r2, int c2) {
+        std::swap(cell_[r1][c1], cell_[r2][c2]);
+        std::swap(colour_[r1 + 1][c1 + 1], colour_[r2 + 1][c2 + 1]);
+    }
+
+private:
+    GameObject* cell_[kSize][kSize];
+    int colour_[kSize + 2][kSize + 2] = {};
+    bool swappable_[kSize][kSize];
+};
+
+// A line of three or more alike fruits: its start, direction and length.
 struct Run {
     int row = 0, col = 0, dr = 0, dc = 0, length = 0;
 };
 
-bool findRun(const CellGrid& grid, Run& run) {
-    constexpr int n = GameLayer::kSize;
+// The first line on the board: rows from the left first, top row first, then columns from the
+// top.
+bool findRun(const TrialBoard& board, Run& run) {
     for (int pass = 0; pass < 2; ++pass) {
         int dr = pass, dc = 1 - pass;
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < kSize; ++i) {
+            for (int j = 0; j < kSize; ++j) {
                 int r = pass ? j : i, c = pass ? i : j;
-                GameObject* first = grid[r][c];
-                if (!first || !first->haveFruit()) continue;
+                int colour = board.colour(r, c);
+                if (colour == kColorNone) continue;
                 int length = 1;
-                while (r + dr * length < n && c + dc * length < n &&
-                       first->isSameColor(grid[r + dr * length][c + dc * length])) {
+                while (r + dr * length < kSize && c + dc * length < kSize &&
+                       board.colour(r + dr * length, c + dc * length) == colour) {
                     ++length;
                 }
                 if (length >= 3) {
@@ -36,6 +70,38 @@ bool findRun(const CellGrid& grid, Run& run) {
                 }
             }
         }
+    }
+    return false;
+}
+
+// The whole line through [r][c] along (dr, dc), when it is three or more long.
+bool runThrough(const TrialBoard& board, int r, int c, int dr, int dc, Run& run) {
+    const int* at = board.colourAt(r, c);
+    int colour = *at, step = board.step(dr, dc);
+    if (colour == kColorNone) return false;
+    int back = 0, ahead = 0;
+    while (at[-(back + 1) * step] == colour) ++back;
+    while (at[(ahead + 1) * step] == colour) ++ahead;
+    if (back + 1 + ahead < 3) return false;
+    run = {r - dr * back, c - dc * back, dr, dc, back + 1 + ahead};
+    return true;
+}
+
+// Of the lines through two cells, the one findRun would meet first: along rows before down
+// columns, then by the row and column it starts at, in the order that search visits them.
+bool firstRunThrough(const TrialBoard& board, const int (&at)[2][2], Run& run) {
+    for (int dr = 0; dr < 2; ++dr) {
+        bool found = false;
+        for (auto& [r, c] : at) {
+            Run line;
+            if (!runThrough(board, r, c, dr, 1 - dr, line)) continue;
+            auto key = [dr](const Run& x) {
+                return dr ? std::pair{x.col, x.row} : std::pair{x.row, x.col};
+            };
+            if (!found || key(line) < key(run)) run = line;
+            found = true;
+        }
+        if (found) return true;
     }
     return false;
 }
@@ -93,26 +159,35 @@ bool GameLayer::CheckCanXiaochu(bool mark) {
 }
 
 // Each cell with the one below, then with the one to its right: the pair is exchanged in a
-// copy of the board and the copy is searched for a line.
+// copy of the board and the copy is searched for a line. While the board holds no line, a line
+// after an exchange runs through one of the two cells, so only the lines through them are
+// looked at, and the first of them in the order of a search of the whole board is taken.
 bool GameLayer::findLineMove(bool mark) const {
-    CellGrid grid;
-    std::copy(&cells[0][0], &cells[0][0] + kSize * kSize, &grid[0][0]);
+    TrialBoard board(cells);
+    Run run;
+    bool lined = findRun(board, run);
     const int steps[2][3] = {{1, 0, GameObject::kBottom}, {0, 1, GameObject::kRight}};
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             for (auto& [dr, dc, side] : steps) {
-                if (!canTry(grid[r][c], getObject(r + dr, c + dc), side)) continue;
-                std::swap(grid[r][c], grid[r + dr][c + dc]);
-                Run run;
-                if (findRun(grid, run)) {
+                int r2 = r + dr, c2 = c + dc;
+                if (r2 >= kSize || c2 >= kSize || !board.swappable(r, c) ||
+                    !board.swappable(r2, c2) || cells[r][c]->haveWeilan(side)) {
+                    continue;
+                }
+                // Exchanging alike pieces on a board without a line makes none.
+                if (!lined && board.colour(r, c) == board.colour(r2, c2)) continue;
+                board.exchange(r, c, r2, c2);
+                const int pair[2][2] = {{r, c}, {r2, c2}};
+                if (lined ? findRun(board, run) : firstRunThrough(board, pair, run)) {
                     // As placed in the copy, so the cell whose piece would move into the line
                     // is flagged.
                     for (int k = 0; mark && k < run.length; ++k) {
-                        grid[run.row + run.dr * k][run.col + run.dc * k]->setTishiFlag(true);
+                        board.cell(run.row + run.dr * k, run.col + run.dc * k)->setTishiFlag(true);
                     }
                     return true;
                 }
-                std::swap(grid[r][c], grid[r + dr][c + dc]);
+                board.exchange(r, c, r2, c2);
             }
         }
     }
@@ -120,12 +195,19 @@ bool GameLayer::findLineMove(bool mark) const {
 }
 
 // Each cell with the one to its right, then with the one below: a star beside a fruit, or two
-// special fruits side by side.
+// special fruits side by side. Each such pair holds a special fruit or a star, so the cells'
+// effects are read first and the other questions asked only of those pairs.
 bool GameLayer::findSpecialMove(bool mark) const {
+    bool special[kSize + 1][kSize + 1] = {};
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c)
+            special[r][c] = cells[r][c] && cells[r][c]->getEffect() != kEffectNone;
+    }
     const int steps[2][3] = {{0, 1, GameObject::kRight}, {1, 0, GameObject::kBottom}};
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             for (auto& [dr, dc, side] : steps) {
+                if (!special[r][c] && !special[r + dr][c + dc]) continue;
                 GameObject* a = cells[r][c];
                 GameObject* b = getObject(r + dr, c + dc);
                 if (!canTry(a, b, side) || !isSpecialMove(a, b)) continue;

@@ -43,6 +43,11 @@ TEST_F(HintTest, SearchFindsTheMoveAndFlagsItsLine) {
         // A star beside a fruit, and two stripes side by side, are moves too.
         {{"1 2 3 4", "2 3 4 1", "3 4 1 2", "4 1 s 3"}, true, {{2, 2}, {3, 2}}},
         {{"1 2 3 4", "2 3 4 1", "3 4 1h 2v", "4 1 2 3"}, true, {{2, 2}, {2, 3}}},
+        // The first swap lines up a column and a row: the row is shown, rows being searched
+        // first, with the cell whose fruit moves into it.
+        {{"2 3 4 1", "2 4 1 3", "1 3 2 2", "2 1 1 4"}, true, {{2, 0}, {3, 1}, {3, 2}}},
+        // A line already on the board: the first swap breaks it, the second leaves it.
+        {{"1 1 1 2", "2 3 4 1", "3 4 2 3", "4 2 3 4"}, true, {{0, 0}, {0, 1}, {0, 2}}},
     };
     int number = 100;
     for (const Case& c : cases) {
