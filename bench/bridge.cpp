@@ -50,12 +50,14 @@ void BM_cachedGetter(benchmark::State& state) {
     DeiceInfo* bridge = startedBridge();
     bridge->getVer();
     for (auto _ : state) benchmark::DoNotOptimize(bridge->getVer());
+    state.counters["target"] = 50;  // ns
 }
 BENCHMARK(BM_cachedGetter);
 
 void BM_getAppStateThroughJvm(benchmark::State& state) {
     DeiceInfo* bridge = startedBridge();
     for (auto _ : state) benchmark::DoNotOptimize(bridge->getAppState(true));
+    state.counters["target"] = 20;  // us
 }
 BENCHMARK(BM_getAppStateThroughJvm)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +66,7 @@ void BM_idleTick(benchmark::State& state) {
     GlobalSchedule::start(1.0f, 0.0f);
     GlobalSchedule* schedule = GlobalSchedule::getInstance();
     for (auto _ : state) schedule->globalUpdate(1.0f);
+    state.counters["target"] = 1000;  // ns
 }
 BENCHMARK(BM_idleTick);
 }  // namespace

@@ -74,6 +74,7 @@ void BM_QueuedInsertsInOneCycle(benchmark::State& state) {
         state.ResumeTiming();
         store.worker->runOnce();
     }
+    state.counters["target"] = 50;  // ms
 }
 BENCHMARK(BM_QueuedInsertsInOneCycle)->Unit(benchmark::kMillisecond);
 
@@ -110,6 +111,7 @@ void BM_PushDataDuringABatch(benchmark::State& state) {
     state.counters["over_50us"] = static_cast<double>(
         waits.end() - std::upper_bound(waits.begin(), waits.end(), int64_t{50000}));
     state.counters["p999_push_us"] = static_cast<double>(waits[waits.size() * 999 / 1000]) / 1000.0;
+    state.counters["target"] = 0;  // the target is on worst_push_us
 }
 BENCHMARK(BM_PushDataDuringABatch)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -155,6 +157,7 @@ void BM_StartPhase(benchmark::State& state) {
             state.SkipWithError("the store was not loaded whole");
         }
     }
+    state.counters["target"] = 30;  // ms
 }
 BENCHMARK(BM_StartPhase)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,4 +1,5 @@
-// Frame cost of the engine core: a busy scene of animated sprites, and node churn.
+// Frame cost of the engine core: a busy scene of animated sprites, and node churn (reported:
+// the "target" counter is 0).
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/Actions.h"
@@ -44,6 +45,7 @@ void BM_FrameOf2000AnimatedSprites(benchmark::State& state) {
     director->mainLoop(kFrame);
     for (auto _ : state) director->mainLoop(kFrame);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["target"] = 0;
     director->reset();
 }
 BENCHMARK(BM_FrameOf2000AnimatedSprites)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -59,6 +61,7 @@ void BM_Create10000Nodes(benchmark::State& state) {
         AutoreleasePool::instance().clear();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["target"] = 0;
 }
 BENCHMARK(BM_Create10000Nodes)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -72,6 +75,7 @@ void BM_Create10000NodesRemoveAll(benchmark::State& state) {
         AutoreleasePool::instance().clear();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["target"] = 0;
 }
 BENCHMARK(BM_Create10000NodesRemoveAll)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

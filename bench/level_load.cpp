@@ -92,6 +92,7 @@ void BM_LoadAllLevels(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
     }
     state.counters["levels"] = loaded;
+    state.counters["target"] = 20;  // ms
     eng::setLogToStderr(true);
     if (!generated.empty()) std::filesystem::remove_all(generated);
 }

@@ -31,6 +31,7 @@ void BM_getIntegerForKey(benchmark::State& state) {
         benchmark::DoNotOptimize(prefs->getIntegerForKey(id));
         id = id % 50 + 1;
     }
+    state.counters["target"] = 50;  // ns
 }
 BENCHMARK(BM_getIntegerForKey);
 
@@ -38,6 +39,7 @@ void BM_setIntegerForKey(benchmark::State& state) {
     TUserDefault* prefs = startedStore();
     int32_t value = 0;
     for (auto _ : state) prefs->setIntegerForKey(prefs::kHammer, ++value);
+    state.counters["target"] = 0;  // reported: the file's write dominates
 }
 BENCHMARK(BM_setIntegerForKey);
 
@@ -47,6 +49,7 @@ void BM_encodeDecode(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
             prefs->decode(prefs->encode(++value, prefs::kCoins), prefs::kCoins));
+    state.counters["target"] = 0;  // reported
 }
 BENCHMARK(BM_encodeDecode);
 }  // namespace
