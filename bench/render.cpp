@@ -1,6 +1,8 @@
-// Cost of drawing a frame with SDL's software renderer (SDL's dummy video driver, a window of
-// the default 405 x 720): 2,000 sprites upright and turned, and a board seen through the
-// clipping of its three fruit layers.
+// Cost of drawing a frame at 405 x 720 with SDL's software renderer (the dummy video driver)
+// and with an accelerated one where there is one (the offscreen driver's OpenGL; Mesa's
+// llvmpipe counts): 2,000 sprites upright (targets 4 ms software, 2 ms accelerated) and
+// turned (reported), and a board seen through the clipping of its three fruit layers (target
+// 1 ms). CPU time is the process's, so that a renderer's own threads count.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -23,9 +25,14 @@ constexpr float kFrame = 1 / 60.0f;
 
 // A window on the dummy driver with a 40 x 40 picture to draw, and a fresh director.
 struct Stage {
-    Stage() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+    explicit Stage(bool accelerated) {
+        if (accelerated) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            unsetenv("SDL_RENDER_DRIVER");
+        } else {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+        }
         setLogToStderr(false);
         char dir[] = "/tmp/orchard-bench-XXXXXX";
         root = mkdtemp(dir) ? std::string(dir) + "/" : "/tmp/";
@@ -39,6 +46,9 @@ struct Stage {
         d->setDesignResolutionSize(640, 1136, ResolutionPolicy::ExactFit);
         window = std::make_unique<SdlWindow>(405, 720, "bench");
         d->setRenderer(&window->renderer());
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(window->renderer().sdl(), &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     ~Stage() {
         Director::getInstance()->reset();
@@ -47,7 +57,12 @@ struct Stage {
         std::remove((root + "piece.png").c_str());
         std::remove(root.c_str());
     }
-    void run(benchmark::State& state, Scene* scene, int items) {
+    void run(benchmark::State& state, Scene* scene, int items, double target) {
+        state.counters["target"] = target;
+        if (software != (state.range(0) == 0)) {
+            state.SkipWithError("no accelerated renderer here");
+            return;
+        }
         Director* d = Director::getInstance();
         d->runWithScene(scene);
         d->mainLoop(kFrame);
@@ -59,30 +74,34 @@ struct Stage {
     }
     std::string root;
     std::unique_ptr<SdlWindow> window;
+    bool software = true;
 };
 
 void BM_FrameOf2000Sprites(benchmark::State& state) {
-    Stage stage;
+    Stage stage(state.range(0) != 0);
     Scene* scene = Scene::create();
     bool turned = state.range(1) != 0;
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < 2000; ++i) {
         Sprite* s = Sprite::create("piece.png");
         s->setPosition(float(i % 50) * 13, float(i / 50) * 28);
         if (turned) s->setRotation(float(i % 90));
         scene->addChild(s);
     }
-    stage.run(state, scene, int(state.range(0)));
+    stage.run(state, scene, 2000, turned ? 0 : state.range(0) ? 2 : 4);
 }
 BENCHMARK(BM_FrameOf2000Sprites)
-    ->Args({2000, 0})
-    ->Args({2000, 1})
-    ->ArgNames({"sprites", "turned"})
+    ->ArgNames({"accelerated", "turned"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // A 9 x 9 board with a few holes: three clipping layers, each with one tile per cell in its
 // stencil and one piece per cell, as the board's fruit, tile and cover layers are built.
 void BM_FrameOfAClippedBoard(benchmark::State& state) {
-    Stage stage;
+    Stage stage(state.range(0) != 0);
     Scene* scene = Scene::create();
     for (int layer = 0; layer < 3; ++layer) {
         Node* stencil = Node::create();
@@ -100,9 +119,14 @@ void BM_FrameOfAClippedBoard(benchmark::State& state) {
         }
         scene->addChild(clip);
     }
-    stage.run(state, scene, 3 * 81);
+    stage.run(state, scene, 3 * 81, 1);
 }
-BENCHMARK(BM_FrameOfAClippedBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAClippedBoard)
+    ->ArgName("accelerated")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -99,6 +99,8 @@ bool copyRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* v,
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), text_(sdl), textures_(sdl, text_) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     ensureFrameTexture(w, h);
@@ -148,6 +150,7 @@ SdlRenderer::Layer SdlRenderer::frameLayer() {
 }
 
 void SdlRenderer::apply() {
+    flush();
     const Layer& l = layers_.back();
     SDL_SetRenderTarget(sdl_, l.target);
     SDL_Rect clip{l.clip.x, l.clip.y, l.clip.w, l.clip.h};
@@ -170,11 +173,12 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
     // A clip or render texture left open by a faulty draw hook ends with the frame.
     layers_.resize(1);
-    apply();
+    apply();  // draws the last batch before the frame's texts may go
     text_.endFrame();
 }
 
 void SdlRenderer::present() {
+    flush();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -201,6 +205,7 @@ bool SdlRenderer::saveFrame(const std::string& path) {
 bool SdlRenderer::readPixels(SDL_Texture* from, const PixelRect& r, std::vector<uint32_t>& out) {
     out.resize(size_t(std::max(r.w, 0)) * size_t(std::max(r.h, 0)));
     if (!from || r.empty()) return false;
+    flush();
     SDL_SetRenderTarget(sdl_, from);
     SDL_Rect rect{r.x, r.y, r.w, r.h};
     return SDL_RenderReadPixels(sdl_, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
@@ -208,6 +213,7 @@ bool SdlRenderer::readPixels(SDL_Texture* from, const PixelRect& r, std::vector<
 
 void SdlRenderer::clearTarget(Texture2D* target, const Color4B& color) {
     SDL_Texture* t = textures_.targetOf(target);
+    flush();
     if (t) {
         SDL_SetRenderTarget(sdl_, t);
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -267,22 +273,47 @@ void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, con
                        int indexCount, const BlendFunc& blend) {
     SDL_BlendMode mode = sdlBlend(blend);
     float x0, y0, x1, y1;
-    if (!texture && count == 4 && isUprightRect(v, x0, y0, x1, y1)) {
+    bool upright = count == 4 && isUprightRect(v, x0, y0, x1, y1);
+    if (!texture && upright) {
         // SDL turns such quads into rectangle fills of its own blend choice; fill them here
         // so that replacing and adding blends keep their meaning.
+        flush();
         SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawBlendMode(sdl_, mode);
         SDL_SetRenderDrawColor(sdl_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         SDL_RenderFillRectF(sdl_, &r);
         return;
     }
-    if (texture && count == 4 && copyRectangle(sdl_, texture, v, mode)) return;
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    // SDL's software renderer fills a batch triangle by triangle, three times slower than it
+    // copies a quad's rectangle of the picture, so there quads are copied one by one.
+    if (software_ && texture && count == 4) {
+        flush();
+        if (copyRectangle(sdl_, texture, v, mode)) return;
     }
-    SDL_RenderGeometry(sdl_, texture, v, count, indices, indexCount);
+    queue(texture, v, count, indices, indexCount, mode);
+}
+
+void SdlRenderer::queue(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+                        int indexCount, SDL_BlendMode mode) {
+    if (!batch_.vertices.empty() && (texture != batch_.texture || mode != batch_.mode)) flush();
+    batch_.texture = texture;
+    batch_.mode = mode;
+    int base = int(batch_.vertices.size());
+    batch_.vertices.insert(batch_.vertices.end(), v, v + count);
+    for (int i = 0; i < indexCount; ++i) batch_.indices.push_back(base + indices[i]);
+}
+
+void SdlRenderer::flush() {
+    if (batch_.vertices.empty()) return;
+    if (batch_.texture) {
+        SDL_SetTextureBlendMode(batch_.texture, batch_.mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, batch_.mode);
+    }
+    SDL_RenderGeometry(sdl_, batch_.texture, batch_.vertices.data(), int(batch_.vertices.size()),
+                       batch_.indices.data(), int(batch_.indices.size()));
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 void SdlRenderer::emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],

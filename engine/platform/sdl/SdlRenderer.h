@@ -1,5 +1,6 @@
 // The window backend's renderer: draws the node tree's commands with SDL's 2D renderer into a
 // frame texture that the window shows letterboxed. Clips, render textures and texts included.
+// Consecutive commands with the same texture and blend go to SDL as one batch of triangles.
 #pragma once
 
 #include <SDL.h>
@@ -99,6 +100,11 @@ private:
               int indexCount, const BlendFunc& blend);
     void record(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
                 int indexCount);
+    // Adds triangles to the batch, drawing the batch first when their texture or blend differs.
+    void queue(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
+               int indexCount, SDL_BlendMode mode);
+    // Draws the batch; every other use of the SDL renderer comes after this.
+    void flush();
     void emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
                   const AffineTransform& world, const Color4B& color, const BlendFunc& blend);
 
@@ -121,6 +127,13 @@ private:
     int nestedStencils_ = 0;  // clips begun while a stencil records count into that stencil
     std::vector<SDL_Vertex> vertexScratch_;
     std::vector<int> indexScratch_;
+    bool software_ = false;
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } batch_;
 };
 
 }  // namespace eng

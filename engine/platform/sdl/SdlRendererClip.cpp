@@ -8,6 +8,7 @@
 namespace eng {
 
 void SdlRenderer::beginStencil(float alphaThreshold, bool inverted) {
+    flush();
     const Layer& parent = top();
     if (parent.kind == Layer::Kind::Clip && parent.mode == ClipMode::Recording) {
         ++nestedStencils_;
@@ -30,6 +31,7 @@ void SdlRenderer::beginStencil(float alphaThreshold, bool inverted) {
 }
 
 void SdlRenderer::endStencil() {
+    flush();
     Layer& l = top();
     if (nestedStencils_ > 0 || l.kind != Layer::Kind::Clip || l.mode != ClipMode::Recording) {
         return;
@@ -49,6 +51,7 @@ void SdlRenderer::endStencil() {
 }
 
 void SdlRenderer::popClip() {
+    flush();
     if (nestedStencils_ > 0) {
         --nestedStencils_;
         return;

@@ -30,8 +30,11 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title) {
     // Smooth scaling is free on a graphics card; SDL's software renderer turns pictures
     // three times slower with it, so there pictures scale to their nearest pixels.
     SDL_RendererInfo info;
-    bool software = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    bool software = known && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, software ? "nearest" : "linear");
+    log("drawing with SDL's %s renderer (%s)", known ? info.name : "unknown",
+        software ? "software" : "accelerated");
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
 }
 
