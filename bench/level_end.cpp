@@ -72,6 +72,7 @@ void BM_DecisionToWinDialog(benchmark::State& state) {
         GameDao::GetInstance()->emptyDBdata();
         state.ResumeTiming();
     }
+    state.counters["target"] = 15;  // ms
 }
 BENCHMARK(BM_DecisionToWinDialog)->Unit(benchmark::kMillisecond);
 
@@ -84,6 +85,7 @@ void BM_SaveBattleLog(benchmark::State& state) {
         // The queue is drained now and then, as the database thread would.
         if (++n % 4096 == 0) GameDao::GetInstance()->emptyDBdata();
     }
+    state.counters["target"] = 20000;  // ns
 }
 BENCHMARK(BM_SaveBattleLog);
 

@@ -49,6 +49,7 @@ void BM_dragStep(benchmark::State& state) {
         benchmark::DoNotOptimize(map->visibleRange());
     }
     state.SetLabel("target < 20 us");
+    state.counters["target"] = 20000;  // ns
 }
 BENCHMARK(BM_dragStep);
 
@@ -62,6 +63,7 @@ void BM_buildLevelScene1(benchmark::State& state) {
         benchmark::DoNotOptimize(scene);
     }
     state.SetLabel("target < 30 ms");
+    state.counters["target"] = 30;  // ms
 }
 BENCHMARK(BM_buildLevelScene1)->Unit(benchmark::kMillisecond);
 
