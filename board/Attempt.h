@@ -38,7 +38,8 @@ struct Attempt {
     int fallSpeed = kFallSpeed;
     int comboCount = 0;
     int hintCounter = 0;
-    int spawnCounter = 0;  // pieces created by refills in the attempt
+    int spawnCounter = 0;   // pieces created by refills in the attempt
+    int duyeKillCount = 0;  // poison leaves destroyed since the move began: then none grows
     // The end-of-level bonus and the result.
     bool resultShown = false, meteorRunning = false, bonusReady = false;
     bool bonusRunning = false;  // the bonus runs: no early-level colour rules
@@ -55,9 +56,9 @@ struct Attempt {
                         failCounter, levelResult, levelOver, playActive, escaped, snakeBited,
                         initFinish, rearranging, guideLayer, busyCount, playerMoved, transDone,
                         hintAllowed, mouseMoving, jamBusy, hammerMode, magicMode, superMagicMode,
-                        swapMode, fallSpeed, comboCount, hintCounter, spawnCounter, resultShown,
-                        meteorRunning, bonusReady, bonusRunning, movesShown, scoreShown, goalShown,
-                        progressShown, attemptSeconds, lastSecondSeen);
+                        swapMode, fallSpeed, comboCount, hintCounter, spawnCounter, duyeKillCount,
+                        resultShown, meteorRunning, bonusReady, bonusRunning, movesShown,
+                        scoreShown, goalShown, progressShown, attemptSeconds, lastSecondSeen);
     }
     bool operator==(const Attempt& o) const { return tie() == o.tie(); }
     bool operator!=(const Attempt& o) const { return !(*this == o); }

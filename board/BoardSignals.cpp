@@ -5,7 +5,6 @@ bool g_cloud_change_ = false;
 bool g_vine_change_ = false;
 bool g_discolour_fruit_change_ = false;
 bool g_apple_birth_change_ = false;
-int g_mark_duye_kill_count_ = 0;
 
 bool boardSignalRaised() {
     return g_cloud_change_ || g_vine_change_ || g_discolour_fruit_change_ || g_apple_birth_change_;

@@ -5,7 +5,6 @@ extern bool g_cloud_change_;            // a cloud was set, or a cloud or vine c
 extern bool g_vine_change_;             // a vine cover was removed
 extern bool g_discolour_fruit_change_;  // a discolour fruit changed its colour
 extern bool g_apple_birth_change_;      // an apple tree turned a fruit into an apple
-extern int g_mark_duye_kill_count_;     // poison leaves destroyed since the last swap
 
 // True while any of the four signals is raised.
 bool boardSignalRaised();

@@ -219,6 +219,12 @@ public:
     void objectTransOperate() override;
     // A drifting cloud has arrived: its count is released and the board refills.
     void callBackCloudMove(BaseSprite* cover);
+    // A side neighbour of [row][col], from a random direction on, that a family of `kind` may
+    // take: a poison leaf (12) a fruit without effect, a cloud (11) a fruit or walnut; for
+    // the boss (14) any cell without cover, searched further out when no neighbour is free.
+    GameObject* findNullMark(int row, int col, int kind);
+    void splitBoss(GameObject* boss);
+    void driftCloud(GameObject* from, GameObject* to);
     // Head-up display: labels are written only when their value changed; the score bar moves
     // one percent a frame and never back.
     virtual void updateGameResult();

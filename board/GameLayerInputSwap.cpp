@@ -28,7 +28,6 @@ eng::FiniteTimeAction* thereAndBack(const eng::Vec2& there, const eng::Vec2& bac
 bool GameLayer::DoAdjacentSwap(int row, int col) {
     GameObject* a = getObject(selection.selRow, selection.selCol);
     GameObject* b = getObject(row, col);
-    g_mark_duye_kill_count_ = 0;
     if (a) a->clearSelect();
     CloseCanXiaochuEffect(0);
     if (a && b && a->getFruitOrWalnut() && b->getFruitOrWalnut()) {
@@ -69,6 +68,7 @@ eng::FiniteTimeAction* GameLayer::moveThen(const eng::Vec2& to, std::function<vo
 
 void GameLayer::acceptSwap(GameObject* a, GameObject* b) {
     attempt.playerMoved = true;
+    attempt.duyeKillCount = 0;  // every move starts a turn of its own
     selection.swapRow = b->getRow(), selection.swapCol = b->getCol();
     if (a->haveEffect() && b->haveEffect() && !a->isStar() && !b->isStar()) {
         swapSpecials(a, b);

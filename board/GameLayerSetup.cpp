@@ -149,7 +149,6 @@ void GameLayer::clearAttemptState() {
     unschedule("ShowCanXiaochu");
     if (openingNode_) openingNode_->stopAllActions();
     clearBoardSignals();
-    g_mark_duye_kill_count_ = 0;
     attempt = Attempt();
     attempt.lastSecondSeen = static_cast<long>(clockMillis() / 1000);
     // Input stays blocked until the opening sequence ends.

@@ -3,6 +3,8 @@
 #include "board/FruitNode.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
+#include "engine/base/Log.h"
+#include "level/LevelCheck.h"
 #include "level/LevelCodes.h"
 #include "level/pieces/MarkSprite.h"
 
@@ -16,11 +18,6 @@ bool isFencePiece(int code) {
     return code >= kWeilanTop && code <= kWeilanRight + kWeilanKind2Offset;
 }
 
-// Covers under which a fruit lies.
-bool holdsFruit(int mark) {
-    return mark == kMarkWeb1 || mark == kMarkWeb2 || MarkSprite::isCloudKind(mark);
-}
-
 }  // namespace
 
 void GameLayer::InitLevel() {
@@ -30,6 +27,10 @@ void GameLayer::InitLevel() {
     InitFruit();
     InitHetao();
     levelHasFence = false;
+    for (const LevelFault& fault : LevelCheck::faults(record)) {
+        eng::log("level %d: cell (%d,%d): unknown cover code %d", curLevel, fault.row, fault.col,
+                 fault.code);
+    }
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             if (record.mapGrid[r][c] != 0) makeCell(r, c);
@@ -69,7 +70,10 @@ void GameLayer::fillCell(GameObject* cell) {
         levelHasFence = true;
         cell->setWeilan(record.weilanGrid[r][c]);
     }
-    int mark = record.markGrid[r][c], piece = record.pieceGrid[r][c];
+    // A code that names no cover plays as none; the set-up has logged it.
+    int mark =
+        LevelCheck::isKnownMarkCode(record.markGrid[r][c]) ? record.markGrid[r][c] : int(kMarkNone);
+    int piece = record.pieceGrid[r][c];
     if (mark == kMarkNone) {
         // Without preset walnuts, colour 6 of the colour layer stands for the walnut.
         if (record.presetHetaoNum == 0 && colour == kColorApple) {
@@ -94,7 +98,7 @@ void GameLayer::fillCell(GameObject* cell) {
         return;
     }
     cell->AddMark3(mark);
-    if (holdsFruit(mark) && (piece == kPieceFruit || piece == kPieceDiscolour)) {
+    if (MarkSprite::canPlaceFruitKind(mark) && (piece == kPieceFruit || piece == kPieceDiscolour)) {
         placeFruit(cell, colour, piece);
     }
 }

@@ -22,11 +22,7 @@ void GameLayer::DoSuperMagicbar(int, int) {}
 void GameLayer::DoSwap(int, int) {}
 
 // Each family's turn comes with the family; until then a family present does nothing.
-void GameLayer::objectCloudOperate() {}
-
 void GameLayer::objectBallOperate() {}
-
-void GameLayer::objectDuyeOperate() {}
 
 void GameLayer::objectFlowerOperate() {}
 

@@ -144,6 +144,30 @@ public:
     GameObject* getJamObject();
     void PlayFruitFlyJamEffect(eng::Node* sprite, GameObject* jam);
 
+    // Obstacles: goals collected at the cell (blocks, boxes, poison leaves, peaches), the
+    // rescue and mouse-route hooks their families fill in, poison-leaf growth and the boss.
+    void clearSoil();
+    void clearBox();
+    void clearDuye();
+    void collectPeach();
+    // A poison leaf died here: none grows at the end of this turn.
+    void countDuyeKill();
+    void doRescueAnimal();
+    bool usableMouseRoute() const;
+    // Shows the tile picture of `state`; every state but 4 also becomes the tile's kind.
+    void setMapState(int state);
+    bool isDuye() const;
+    bool isWorm() const;
+    bool isArmorCloudBossDead() const;
+    // A poison leaf takes the cell (its fruit leaves at once and disappears after 0.5 s), and
+    // grows into it from `source`.
+    void setDuye();
+    void playGenerateDuye(GameObject* source);
+    // A hidden armour cloud for a boss's split, its birth, and the boss's death.
+    void AddArmorCloud2();
+    void PlayArmor2CloudBirth(float delay, const eng::Vec2& from, const eng::Vec2& to, bool refill);
+    void PlayArmorCloudBossDead();
+
     // Effects on the effect layer.
     void PlayDestroyEffect(bool visible, int kind);
     void PlayFruitDestroyEffect(eng::Node* sprite);

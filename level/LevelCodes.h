@@ -10,6 +10,8 @@ enum MapCode : int {
     kMapMouseStart = 4,
     kMapMouseRoute = 5,
     kMapMouseEnd = 6,
+    kMapMouseRouteDug = 7,  // only in play: a route the mice have dug
+    kMapMouseEndDug = 8,    // only in play: a dug home
     kMapSnakeRoute = 10,
 };
 

@@ -8,6 +8,18 @@ public:
     // Kinds with a picture: 2 to 6 and 10; null for any other kind.
     static MapSprite* create(int kind);
     static bool hasPicture(int kind);
-    // One hit on the tile, taken when the piece over it is eliminated; the tile kinds fill it in.
-    virtual void Detonate() {}
+
+    // Switches the picture to that of a kind (2, 3, 5, 6, 7, 8); any other kind shows none.
+    void setState(int kind);
+    // One hit on the tile, taken when the piece over it is eliminated: a block loses a layer,
+    // a mouse route is dug where the mice may dig.
+    virtual void Detonate();
+    // The block-break effect at the tile.
+    void PlayBackgroundXiaochu(int kind);
+    // The block is gone: the cell forgets it and collects the block goal; the sprite leaves.
+    void clear();
+    bool isDeleted() const { return deleted_; }
+
+private:
+    bool deleted_ = false;
 };

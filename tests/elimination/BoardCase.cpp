@@ -35,8 +35,9 @@ std::string writeSounds(const std::string& dir) {
     std::string root = dir + "sounds/";
     std::filesystem::create_directories(root + "music");
     std::vector<std::string> names = {
-        "main_active_crossH", "main_active_crossV", "main_active_boom", "main_active_star",
-        "mian_creat_hv",      "mian_creat_bomb",    "main_creat_star",  "main_select"};
+        "main_active_crossH", "main_active_crossV", "main_active_boom",
+        "main_active_star",   "mian_creat_hv",      "mian_creat_bomb",
+        "main_creat_star",    "main_select",        "main_event_icebreak"};
     for (int i = 1; i <= 9; ++i) names.push_back("main_eliminate" + std::to_string(i));
     for (auto& name : names) std::ofstream(root + "music/" + name + ".mp3");
     return root;
@@ -159,9 +160,13 @@ void BoardCase::build(const Picture& rows, const Picture& fences) {
     for (size_t r = 0; r < grid.size(); ++r) {
         for (size_t c = 0; c < grid[r].size(); ++c) {
             if (!map[r][c]) continue;
-            const std::string& t = grid[r][c];
-            size_t hash = t.find('#');
+            std::string t = grid[r][c];
             GameObject* cell = board->makeCell(int(r), int(c));
+            if (size_t at = t.find('@'); at != std::string::npos) {
+                cell->AddMap(std::stoi(t.substr(at + 1)));
+                t = t.substr(0, at);
+            }
+            size_t hash = t.find('#');
             placePiece(cell, t.substr(0, hash));
             if (cell->getElement()) cell->getElement()->setTag(kBuilt);
             if (hash != std::string::npos) cell->AddMark3(std::stoi(t.substr(hash + 1)));

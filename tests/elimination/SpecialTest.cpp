@@ -113,8 +113,8 @@ TEST_F(SpecialTest, StarPlusStarHitsEveryCellAfterTheShake) {
     EXPECT_EQ(count("_"), 0);  // still shaking
     EXPECT_GT(board->attempt.busyCount, 0);
     EXPECT_TRUE(settle(2));
-    // The web takes the hit; the fruit under it stays.
-    EXPECT_EQ(picture(), Picture({"_ _ _", "_ _ _", "_ _ 2#6"}));
+    // The web takes the hit and breaks; the fruit under it stays.
+    EXPECT_EQ(picture(), Picture({"_ _ _", "_ _ _", "_ _ 2"}));
     EXPECT_EQ(board->attempt.score, 45 * 8 + 80);
 }
 
