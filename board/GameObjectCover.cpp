@@ -65,8 +65,14 @@ void GameObject::setDuye() {
     eng::RefPtr<ElementLayer2> fruit = piece_;
     fruit->setOwner(nullptr);
     piece_ = nullptr;
-    fruit->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kDuyeFruitStays), eng::RemoveSelf::create()}));
+    // The cell stays busy until its old fruit has gone.
+    addActionCount();
+    eng::RefPtr<GameObject> self(this);
+    fruit->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kDuyeFruitStays),
+        eng::CallFunc::create([self] { self->minusActionCount(); }),
+        eng::RemoveSelf::create(),
+    }));
 }
 
 void GameObject::playGenerateDuye(GameObject* source) {

@@ -27,6 +27,15 @@ const TinyLevel kCovered = {
     {{"three", "00000000 01000010 00060000 00000B00 00700000"},
      {"two", "11111111 11111111 11111111 11A11111 11111111 11111BA1"}}};
 
+// Every cover of the obstacle families that the shipped levels leave out, a block under each
+// kind of cover, and fences of the second kind.
+const TinyLevel kEveryCover = {
+    {"- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -",
+     "- - - - - - - -", "- - - - - - - -", "- - - - - - - -"},
+    {{"three", "00000000 07A00J00 00000000 0D00E090 00000000 05000H00 000C0000 00000000"},
+     {"one", "11111111 13311111 11111111 13111111 11111111 13111111 11111111 11111111"},
+     {"weilan", "00000000 00000000 00000000 00000000 00600800 00000000 00000000 00000000"}}};
+
 // Specials side by side, so that every kind of combination comes up.
 const TinyLevel kSpecials = {
     {"- - - - - - -", "- s s - 2h 3v -", "- - - - - - -", "- 4b s - s 1h -", "- - - - - - -",
@@ -154,7 +163,9 @@ protected:
 }  // namespace
 
 TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
-    for (int level : {7, 10, 19, 22, 30}) soak(playLevel(level), "level " + std::to_string(level));
+    for (int level : {7, 10, 19, 22, 30, 37, 46, 51, 56, 60})
+        soak(playLevel(level), "level " + std::to_string(level));
+    soak(play(kEveryCover, 104), "every cover");
     soak(play(kFenced, 101), "fences");
     soak(play(kCovered, 102), "covers and stones");
     soak(play(kSpecials, 103), "specials");

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level files assets/level/GameString%03d.xml from the level table (levels.py).
+"""Writes the level files assets/level/GameString%03d.xml from the level tables (levels.py for
+the first levels, obstacles.py for the obstacle families).
 
 Usage: tools/levelgen/levelgen.py [OUT_DIR]   (default: assets/level of the repository)
 
@@ -16,6 +17,7 @@ import sys
 sys.dont_write_bytecode = True  # the tool leaves nothing behind in the source tree
 
 import levels  # noqa: E402
+import obstacles  # noqa: E402
 import tutorial  # noqa: E402
 from tutorial import HOLE, STAR  # noqa: E402
 
@@ -120,6 +122,14 @@ def level_file(level):
         entries.append(("hetaojiepan", "1" * len(level.board[0])))
     if level.lines:
         entries.append(("line_xiaochu", level.lines))
+    if level.covers:
+        entries.append(("three", grid_text(level.covers)))
+    if level.fences:
+        entries.append(("weilan", grid_text(level.fences)))
+    if level.box:
+        entries.append(("box", level.box))
+    if level.duye:
+        entries.append(("duye", level.duye))
     for colour, count in sorted(level.goals.items()):
         entries.append((f"fruit_type{colour}", count))
     return plist(entries)
@@ -128,7 +138,7 @@ def level_file(level):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "level")
-    files = {level.number: level_file(level) for level in levels.LEVELS}
+    files = {level.number: level_file(level) for level in levels.LEVELS + obstacles.LEVELS}
     os.makedirs(out, exist_ok=True)
     for number, text in files.items():
         with open(os.path.join(out, f"GameString{number:03d}.xml"), "w") as f:

@@ -1,6 +1,6 @@
 """The level table: board shapes, limits, goals, designated colours and tutorial scripts.
 
-Boards are rows of '1' (cell) and '0' (hole), top row first, starting at row 0 and column 0 so
+Boards are rows of '1' (cell) and '0' (hole) ('2' and '3' a cell on a block), top row first, starting at row 0 and column 0 so
 that the tutorial's cell coordinates are the file's. Goals are {fruit colour: count}. Tutorial
 steps name the swap (selected cell, target) as (row, column) pairs, the special fruit it makes
 and how many cells it empties; the script is the tutorial's refill colours.
@@ -31,6 +31,10 @@ class Level:
     walnuts: int = 0
     lines: int = 0
     designate: bool = False
+    covers: list = field(default_factory=list)     # the "three" layer
+    fences: list = field(default_factory=list)     # the "weilan" layer
+    box: int = 0                                   # 1: every box is a goal
+    duye: int = 0                                  # poison leaves to destroy
 
     @property
     def designated(self):
