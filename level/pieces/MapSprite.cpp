@@ -82,7 +82,6 @@ void MapSprite::PlayBackgroundXiaochu(int) {
 }
 
 void MapSprite::clear() {
-    deleted_ = true;
     eng::RefPtr<MapSprite> keep(this);
     if (GameObject* cell = getOwner()) cell->clearSoil();
     removeFromParent();

@@ -18,8 +18,4 @@ public:
     void PlayBackgroundXiaochu(int kind);
     // The block is gone: the cell forgets it and collects the block goal; the sprite leaves.
     void clear();
-    bool isDeleted() const { return deleted_; }
-
-private:
-    bool deleted_ = false;
 };

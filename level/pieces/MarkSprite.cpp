@@ -94,7 +94,7 @@ void MarkSprite::showRestingLook() {
     int kind = getType();
     stopAllActions();
     if (hasOwnPicture(kind)) {
-        obstacle::showPicture(this, formatPath("img/mark/s%d.png", kind));
+        XiaoChu();
     } else if (const char* rainbow = rainbowPicture(kind)) {
         obstacle::showPicture(this, rainbow);
     } else if (const SheetAnimation* loop = loopOf(kind)) {
@@ -105,11 +105,6 @@ void MarkSprite::showRestingLook() {
 
 void MarkSprite::XiaoChu() {
     obstacle::showPicture(this, formatPath("img/mark/s%d.png", getType()));
-}
-
-void MarkSprite::Clear() {
-    forgetCell();
-    setVisible(false);
 }
 
 void MarkSprite::setNullDisplay() {

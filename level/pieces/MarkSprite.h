@@ -24,10 +24,9 @@ public:
     void killDuye();
     void killRainbow();
 
-    // Looks: the picture "img/mark/s%d.png" of the current kind again; hidden and forgotten
-    // by its cell; the small empty picture with every animation stopped.
+    // Looks: the picture "img/mark/s%d.png" of the current kind again; the small empty
+    // picture with every animation stopped.
     void XiaoChu();
-    void Clear();
     void setNullDisplay();
     // The resting look of the current kind (picture or loop).
     void showRestingLook();

@@ -7,6 +7,7 @@
 #include "app/base/GameRandom.h"
 #include "board/BoardSignals.h"
 #include "engine/platform/headless/HeadlessRunner.h"
+#include "engine/textures/Animation.h"
 #include "level/ShoujiType.h"
 #include "level/pieces/MarkSprite.h"
 #include "tests/elimination/BoardCase.h"
@@ -41,28 +42,29 @@ struct HitCase {
     int kind;
     int afterDirect, afterNeighbour;  // the kind left, 0 when the cover is gone
     int goal;                         // collected when the cover goes, 0 none
+    const char* effect;               // the cached animation of its break, "" a still picture
 };
 
 // Every row of the hit table. The boss keeps its kind: a direct hit only marks it.
 const HitCase kHits[] = {
-    {1, 0, 0, ShoujiType::kBox},
-    {2, 1, 1, 0},
-    {3, 2, 2, 0},
-    {4, 3, 3, 0},
-    {5, 4, 4, 0},
-    {6, 0, 6, 0},
-    {7, 6, 7, 0},
-    {8, 0, 0, 0},
-    {9, 8, 8, 0},
-    {10, 10, 10, 0},
-    {11, 0, 0, 0},
-    {12, 0, 0, ShoujiType::kDuye},
-    {13, 11, 11, 0},
-    {14, 14, 14, 0},
-    {16, 0, 0, 0},
-    {17, 16, 16, 0},
-    {18, 0, 0, ShoujiType::kPeach},
-    {19, 18, 18, 0},
+    {1, 0, 0, ShoujiType::kBox, "mark_s1_destroy_eff"},
+    {2, 1, 1, 0, ""},
+    {3, 2, 2, 0, ""},
+    {4, 3, 3, 0, "mark_s4_destroy_eff"},
+    {5, 4, 4, 0, ""},
+    {6, 0, 6, 0, "mark_s6_destroy_eff"},
+    {7, 6, 7, 0, "mark_s7_destroy_eff"},
+    {8, 0, 0, 0, "mark_m1_destroy_eff"},
+    {9, 8, 8, 0, "mark_m2_destroy_eff"},
+    {10, 10, 10, 0, ""},
+    {11, 0, 0, 0, "mark_cloud_dead"},
+    {12, 0, 0, ShoujiType::kDuye, "mark_duye_dead_eff"},
+    {13, 11, 11, 0, "mark_armorcloud_dead"},
+    {14, 14, 14, 0, "mark_armorcloud_boss_hit"},
+    {16, 0, 0, 0, "mark_rainbow_1_destory_eff"},
+    {17, 16, 16, 0, "mark_rainbow_2_destory_eff"},
+    {18, 0, 0, ShoujiType::kPeach, "mark_rainbow_1_destory_eff"},
+    {19, 18, 18, 0, "mark_rainbow_gem_2_destory_eff"},
 };
 
 class HitCases : public ObstacleTest, public ::testing::WithParamInterface<HitCase> {
@@ -86,6 +88,9 @@ TEST_P(HitCases, DirectHit) {
     // The piece under a cover is never hit.
     EXPECT_EQ(at(0, 1)->getElement() != nullptr, MarkSprite::canPlaceFruitKind(c.kind)) << c.kind;
     EXPECT_EQ(bossDead(0, 1), c.kind == kMarkArmourCloudBoss);
+    if (*c.effect) {
+        EXPECT_NE(eng::AnimationCache::getInstance()->animationByName(c.effect), nullptr) << c.kind;
+    }
 }
 
 TEST_P(HitCases, NeighbourHit) {
