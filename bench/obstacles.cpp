@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/base/GameRandom.h"
-#include "board/BoardSignals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Director.h"
@@ -65,7 +64,6 @@ void runStep(benchmark::State& state, int kind, void (GameLayer::*step)()) {
         // A frame drains the autorelease pool of the boards before.
         eng::HeadlessRunner::step();
         GameLayer* board = coveredBoard(kind);
-        g_mark_duye_kill_count_ = 0;
         state.ResumeTiming();
         (board->*step)();
     }

@@ -108,7 +108,9 @@ TEST_F(CommandLineTest, ALevelThatCannotBePlayedEndsWithItsReason) {
     struct Case {
         std::string args, reason;
     } cases[] = {
-        {"--level 45", "level 45 cannot be played: level/GameString045.xml: "},
+        // A folder of assets without the level's file.
+        {"--assets '" + assets + "' --level 45",
+         "level 45 cannot be played: level/GameString045.xml: "},
         {"--assets '" + assets + "' --level 2",
          "level 2 cannot be played: level/GameString002.xml: "},
         {"--level 0", "bad level number 0"},
