@@ -7,6 +7,7 @@
 #include "board/GameObject.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
+#include "level/LevelCodes.h"
 #include "platform/GlobalSchedule.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -36,7 +37,15 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
     out << "{\"k\":" << (piece ? piece->getType() : 0)
         << ",\"c\":" << (piece ? piece->getColorValue() : 0)
         << ",\"e\":" << (piece ? piece->getEffect() : 0) << ",\"m\":" << cell->getMarkType()
-        << ",\"t\":" << cell->getMapType() << "}";
+        << ",\"t\":" << cell->getMapType();
+    // Keys that apply to few cells are written only where they do.
+    int fences = 0;
+    for (int side = GameObject::kTop; side <= GameObject::kRight; ++side)
+        fences |= cell->haveWeilan(side) ? 1 << (side - 1) : 0;
+    if (fences) out << ",\"f\":" << fences;
+    if (cell->getMarkType() == kMarkArmourCloudBoss)
+        out << ",\"s\":{\"dead\":" << (cell->isArmorCloudBossDead() ? "true" : "false") << "}";
+    out << "}";
 }
 
 const char* phaseName(LevelEnd::Phase phase) {
