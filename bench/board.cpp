@@ -3,39 +3,19 @@
 // of a swap on a full 9 x 9 board, a frame of a busy board, a whole 30-move attempt of level 12
 // and the soak's 40 moves on level 30, both at 60 frames a second with the head-up display.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/BenchLevel.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
-#include "level/LevelManager.h"
 #include "level/PieceCodes.h"
-#include "store/TUserDefault.h"
 
 namespace {
 
 constexpr int kNeverWon = 1 << 20;
-
-void setUpGame() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    eng::setLogToStderr(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "bench-board-XXXXXX").string();
-    auto* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
-    files->setWritablePath(std::string(mkdtemp(&dir[0])) + "/");
-    TUserDefault::GetInstance()->initData("bench");
-    g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
-}
 
 void setTarget(benchmark::State& state, double target) {
     state.counters["target"] = target;
@@ -95,7 +75,7 @@ const char* const kLastMove[GameLayer::kSize] = {
 };
 
 void BM_MoveSearch(benchmark::State& state) {
-    setUpGame();
+    setUpBenchGame();
     bool oneMove = state.range(0) != 0;
     GameLayer* board = fullBoard(oneMove ? kLastMove : kNoMove);
     for (auto _ : state) {
@@ -109,7 +89,7 @@ BENCHMARK(BM_MoveSearch)->ArgName("oneMoveLast")->Arg(0)->Arg(1)->Unit(benchmark
 
 // Whether a swap is accepted: refused (the whole board searched) and accepted.
 void BM_SwapLineSearch(benchmark::State& state) {
-    setUpGame();
+    setUpBenchGame();
     GameLayer* board = fullBoard(kLastMove);
     bool accepted = state.range(0) != 0;
     int c1 = accepted ? 7 : 0, c2 = accepted ? 8 : 1;
@@ -144,7 +124,7 @@ bool swapWhenIdle(GameLayer* b) {
 // Level 12 (30 moves) built, opened and played to its loss, one swap whenever the board takes
 // one.
 void BM_Attempt30Moves(benchmark::State& state) {
-    setUpGame();
+    setUpBenchGame();
     long seed = 1;
     for (auto _ : state) {
         GameLayer* board = newBoard(12, seed++);
@@ -160,7 +140,7 @@ BENCHMARK(BM_Attempt30Moves)->Unit(benchmark::kMillisecond);
 
 // Level 30 built and opened, then 40 moves played on it, as the soak test plays them.
 void BM_Soak40MovesLevel30(benchmark::State& state) {
-    setUpGame();
+    setUpBenchGame();
     long seed = 1;
     for (auto _ : state) {
         GameLayer* board = newBoard(30, seed++);
@@ -177,7 +157,7 @@ BENCHMARK(BM_Soak40MovesLevel30)->Unit(benchmark::kMillisecond);
 
 // One frame of level 12 played on without end: update, chain step, idle test and actions.
 void BM_BusyBoardFrame(benchmark::State& state) {
-    setUpGame();
+    setUpBenchGame();
     GameLayer* board = newBoard(12, 7);
     board->attempt.blocksLeft = kNeverWon;
     for (auto _ : state) {

@@ -1,34 +1,31 @@
-// Cost of the obstacles' turn-end steps on a 9 x 9 board (targets on one core: the cloud step
-// with 40 clouds and the poison-leaf step with 40 leaves each under 30 µs). Each round builds
-// the board afresh outside the timing, so every step sees the same 40 covers.
+// Cost of the obstacles on one core; each states its target in the counter "target". Targets: the
+// cloud step with 40 clouds and the poison-leaf step with 40 leaves on a 9 x 9 board each under 30
+// µs (each round builds the board afresh outside the timing, so every step sees the same 40
+// covers); a whole attempt at level 60 by orchard-sim's greedy bot, opened and played to its end,
+// under 25 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 #include "app/base/GameRandom.h"
-#include "board/GameLayer.h"
+#include "bench/BenchLevel.h"
 #include "board/GameObject.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelCodes.h"
+#include "tools/sim/SimBot.h"
 
 namespace {
 
 constexpr int kN = GameLayer::kSize;
 constexpr int kCovers = 40;
 
+constexpr int kLevel = 60;  // every family the last levels bring in
+
 void setUpEngine() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    eng::setLogToStderr(false);
-    eng::FileUtils::getInstance()->setSearchPaths(
-        {ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
-    eng::Director::getInstance()->runWithScene(eng::Scene::create());
+    setUpBenchGame();
+    auto* director = eng::Director::getInstance();
+    if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
 }
 
 // A full board of fruits whose first 40 cells, every other one, carry the cover `kind`; the
@@ -59,6 +56,7 @@ GameLayer* coveredBoard(int kind) {
 
 void runStep(benchmark::State& state, int kind, void (GameLayer::*step)()) {
     setUpEngine();
+    state.counters["target"] = 30;  // µs
     for (auto _ : state) {
         state.PauseTiming();
         // A frame drains the autorelease pool of the boards before.
@@ -78,6 +76,28 @@ void BM_DuyeStep40Leaves(benchmark::State& state) {
     runStep(state, kMarkDuye, &GameLayer::objectDuyeOperate);
 }
 BENCHMARK(BM_DuyeStep40Leaves)->Unit(benchmark::kMicrosecond);
+
+// The greedy bot swaps whenever the board takes a move, until the level check decides.
+void BM_GreedyAttemptLevel60(benchmark::State& state) {
+    setUpBenchGame();
+    state.counters["target"] = 25;  // ms
+    long seed = 1;
+    for (auto _ : state) {
+        GameLayer::setFixedSeed(seed);
+        GameLayer* board = HeadlessLevel::play(kLevel);
+        SimBot bot(SimBot::kGreedy, seed++);
+        while (board->attempt.levelResult == Attempt::kResultNone) {
+            BotMove m;
+            if (board->canTouchBegan() && !board->attempt.playerMoved &&
+                board->attempt.movesLeft > 0 && bot.choose(*board, m)) {
+                eng::HeadlessRunner::touchBegan(board->cellPos[m.r1][m.c1]);
+                eng::HeadlessRunner::touchEnded(board->cellPos[m.r2][m.c2]);
+            }
+            eng::HeadlessRunner::step();
+        }
+    }
+}
+BENCHMARK(BM_GreedyAttemptLevel60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
