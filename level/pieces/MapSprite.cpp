@@ -57,6 +57,8 @@ void MapSprite::setState(int kind) {
 
 void MapSprite::Detonate() {
     int kind = getType();
+    GameObject* cell = getOwner();
+    eng::RefPtr<MapSprite> keep(this);  // a block's last layer leaves its cell
     if (kind == kMapBlock2 || kind == kMapBlock1) {
         PlayBackgroundXiaochu(kind);
         if (kind == kMapBlock2) {
@@ -66,11 +68,11 @@ void MapSprite::Detonate() {
             setType(kMapNone);
             clear();
         }
-        if (GameObject* cell = getOwner()) cell->doRescueAnimal();
+        if (cell) cell->doRescueAnimal();
         playEffect("music/main_event_icebreak.mp3");
         return;
     }
-    if (!getOwner() || !getOwner()->usableMouseRoute()) return;
+    if (!cell || !cell->usableMouseRoute()) return;
     // A dug start looks as before; a route and the home show that they are dug.
     if (kind == kMapMouseStart) setState(kMapMouseStart);
     if (kind == kMapMouseRoute) setType(kMapMouseRouteDug), setState(kMapMouseRouteDug);
@@ -83,6 +85,6 @@ void MapSprite::PlayBackgroundXiaochu(int) {
 
 void MapSprite::clear() {
     eng::RefPtr<MapSprite> keep(this);
-    if (GameObject* cell = getOwner()) cell->clearSoil();
+    if (GameObject* owner = getOwner()) owner->clearSoil();
     removeFromParent();
 }
