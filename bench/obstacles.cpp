@@ -5,6 +5,7 @@
 // under 25 ms.
 #include <benchmark/benchmark.h>
 
+#include "app/SimBot.h"
 #include "app/base/GameRandom.h"
 #include "bench/BenchLevel.h"
 #include "board/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelCodes.h"
-#include "tools/sim/SimBot.h"
 
 namespace {
 
@@ -87,12 +87,7 @@ void BM_GreedyAttemptLevel60(benchmark::State& state) {
         GameLayer* board = HeadlessLevel::play(kLevel);
         SimBot bot(SimBot::kGreedy, seed++);
         while (board->attempt.levelResult == Attempt::kResultNone) {
-            BotMove m;
-            if (board->canTouchBegan() && !board->attempt.playerMoved &&
-                board->attempt.movesLeft > 0 && bot.choose(*board, m)) {
-                eng::HeadlessRunner::touchBegan(board->cellPos[m.r1][m.c1]);
-                eng::HeadlessRunner::touchEnded(board->cellPos[m.r2][m.c2]);
-            }
+            bot.play(*board);
             eng::HeadlessRunner::step();
         }
     }
