@@ -51,6 +51,17 @@ TEST_F(ScriptTest, ATapOnALevelOpensItsEntryDialogAndItsStartTheBoard) {
     EXPECT_LT(entry, board);
 }
 
+// An outside login runs through the bridge's desktop stand-in up to the account data, which no
+// server gives yet: the player sees the server error and is a guest again.
+TEST_F(ScriptTest, AWeChatLoginEndsAtTheServerErrorWithoutAnAccountServer) {
+    ToolRun run =
+        play("scene StartScene\ntap Button_wx\nwait 5\nui\n", "--app-state 1000100000101001000");
+    ASSERT_EQ(run.status, 0) << errors();
+    EXPECT_NE(run.out.find("\"layout\":\"publish/server_error_ui.json\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"name\":\"Button_wx\",\"type\":\"Button\",\"visible\":true"),
+              std::string::npos);
+}
+
 TEST_F(ScriptTest, ABadScriptEndsWithItsLineAndExitTwo) {
     const struct {
         const char* script;
