@@ -19,6 +19,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Usage.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/sdl/SdlApp.h"
@@ -91,6 +92,7 @@ bool chooseJavaSide(const LaunchOptions& opts) {
 // Without a script, runs the frames (forever for -1); with one, plays it and stops after its
 // last line. A bad line, or one that fails, ends the run with exit 2.
 int runHeadless(const eng::WindowOptions& window, bool dumpUi) {
+    int status = 0;
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
     if (window.script.empty()) {
@@ -103,11 +105,13 @@ int runHeadless(const eng::WindowOptions& window, bool dumpUi) {
         std::string error;
         if (!runner.load(window.script, error) || !runner.run(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+            status = 2;
         }
     }
-    if (dumpUi) UiDump::print(std::cout);
-    return 0;
+    if (dumpUi && status == 0) UiDump::print(std::cout);
+    // What was made since the last frame goes as a frame's end would let it go.
+    eng::AutoreleasePool::instance().clear();
+    return status;
 }
 
 // Nothing of a window without a window: a headless run that was given a screenshot would
