@@ -128,7 +128,8 @@ bool LevelScene1::init() {
 
 ui::Widget* LevelScene1::widget(const std::string& name) const {
     ui::Widget* w = bar_ ? ui::seekWidgetByName(bar_, name) : nullptr;
-    if (!w) log("widget %s is not in the layout", name.c_str());
+    // The one-second refresh asks again and again: a missing name is logged once.
+    if (!w && missing_.insert(name).second) log("widget %s is not in the layout", name.c_str());
     return w;
 }
 

@@ -2,6 +2,7 @@
 // buttons of the meta dialogs); levels are played inside it, in a modal container over the map.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,5 @@ private:
     eng::ui::TouchGroup* group_ = nullptr;
     eng::ui::Widget* bar_ = nullptr;
     bool menuOpen_ = false;
+    mutable std::set<std::string> missing_;
 };
