@@ -7,7 +7,7 @@
 
 #include "level/ChengyuInfo.h"
 
-class GuideLayer;
+class BoardGuide;
 
 struct Attempt {
     enum LevelResult { kResultNone, kResultWon, kResultLost };
@@ -29,7 +29,7 @@ struct Attempt {
     // The opening sequence has ended; touches are refused until then.
     bool initFinish = false;
     bool rearranging = false;  // a reshuffle or a refill by the engine runs
-    GuideLayer* guideLayer = nullptr;
+    BoardGuide* guideLayer = nullptr;  // the tutorial overlay while it stands on the board
     // The turn cycle: what the last move still owes, and the counters input and the hint keep.
     int busyCount = 0;
     bool playerMoved = false, transDone = false, hintAllowed = false;

@@ -288,6 +288,8 @@ public:
     bool backClick() override;
     void PauseFunc(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     virtual void openPause(float fromScale, float toScale);
+    bool pauseAllowed() const;
+    void HintFunc();
     void watchPauseButton();
     // The forced exit after an account conflict, asked every frame.
     virtual bool accountMismatched() const;

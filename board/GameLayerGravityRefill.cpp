@@ -1,5 +1,6 @@
 // Board controller: new pieces entering the columns from the top, and their colours.
 #include "app/base/GameRandom.h"
+#include "board/BoardGuide.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 
@@ -42,6 +43,11 @@ int GameLayer::refillColor() {
         colour = random_color_arr_[GameRandom::next(kEasyColours)];
     }
     if (attempt.bonusRunning) return colour;
+    // A tutorial dictates what falls in during its guided moves, the same on every attempt.
+    if (attempt.guideLayer && curLevel <= 6) {
+        int preset = attempt.guideLayer->presetColor(curLevel, attempt.spawnCounter);
+        if (preset != -1) return preset;
+    }
     // The first levels teach with fewer colours.
     switch (curLevel) {
         case 2:

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/base/GameGlobals.h"
+#include "board/BoardOverlays.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "board/ShoujiSprite.h"
@@ -153,6 +154,8 @@ bool GameLayer::popGuideUI(int level) {
                                     10));
         }
     }
-    // The tutorial steps come with the tutorial itself; until then no level has one.
-    return false;
+    const auto& open = BoardOverlays::get().openGuide;
+    if (!open) return false;
+    attempt.guideLayer = open(*this, level);
+    return attempt.guideLayer != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/base/BaseSprite.h"
+#include "board/BoardGuide.h"
 #include "board/BoardSignals.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
@@ -129,6 +130,8 @@ void GameLayer::doObjectMove() {
     for (const ObstacleStep& step : kObstacleSteps) {
         if (*step.present) (this->*step.run)();
     }
+    // The tutorial shows its next step once the board has settled after the guided move.
+    if (attempt.guideLayer) attempt.guideLayer->setLevel(curLevel);
 }
 
 void GameLayer::callBackCloudMove(BaseSprite* cover) {
