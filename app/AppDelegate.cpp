@@ -23,6 +23,7 @@
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
 #include "screens/level/LevelFlow.h"
+#include "screens/level/LevelOverlays.h"
 #include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
@@ -88,6 +89,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     // Boards seed their randomness and count play time by the device's clock, and time their
     // reshuffles by the monotonic one.
     GameLayer::setClock(DeviceClock::system(), MonotonicClock::system());
+    LevelOverlays::install();
 }
 
 AppDelegate::~AppDelegate() {

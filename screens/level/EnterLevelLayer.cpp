@@ -20,6 +20,8 @@
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "screens/level/BoardLink.h"
+#include "screens/level/GuideLayer.h"
+#include "screens/level/HintLayer.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
 #include "store/GameDao.h"
@@ -163,7 +165,7 @@ void EnterLevelLayer::SetPara(int level, int, int origin) {
 }
 
 void EnterLevelLayer::lockProps(int level) {
-    bool guide = LevelServices::haveGuide(level);
+    bool guide = GuideLayer::haveGuide(level);
     for (int prop = 0; prop < kPropCount; ++prop) {
         locked_[prop] = guide || level < kProps[prop].unlockLevel;
         if (!locked_[prop]) continue;
@@ -405,7 +407,9 @@ bool EnterLevelLayer::backClick() {
 }
 
 void EnterLevelLayer::HintButton() {
-    StandInLayer::open(this, "help", "HintLayer selectKaishiItem");
+    HintLayer* help = HintLayer::create();
+    help->openIn(this, 0.8f, 0.5f);
+    help->selectKaishiItem();
 }
 
 void EnterLevelLayer::hideRanking() {

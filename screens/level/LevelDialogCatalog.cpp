@@ -6,7 +6,10 @@
 #include "screens/level/GameLoseLayer.h"
 #include "screens/level/GameUseOutLayer.h"
 #include "screens/level/GameWinLayer.h"
+#include "screens/level/GuideLayer.h"
 #include "screens/level/HappyTimeLayer.h"
+#include "screens/level/HintLayer.h"
+#include "screens/level/PauseLayer.h"
 #include "screens/level/WinallLayer.h"
 
 const std::vector<DialogLayout>& levelDialogLayouts() {
@@ -18,6 +21,10 @@ const std::vector<DialogLayout>& levelDialogLayouts() {
         {HappyTimeLayer::kLayoutFile, HappyTimeLayer::widgetNames()},
         {Add3buLayer::kLayoutFile, Add3buLayer::widgetNames()},
         {WinallLayer::kLayoutFile, WinallLayer::widgetNames()},
+        {PauseLayer::kLayoutFile, PauseLayer::widgetNames()},
+        {HintLayer::kLayoutFile, HintLayer::widgetNames()},
+        {HintLayer::kRowFile, HintLayer::rowWidgetNames()},
+        {GuideLayer::kLayoutFile, GuideLayer::widgetNames()},
     };
     return all;
 }

@@ -1,7 +1,6 @@
 // Values of the level dialogs that no other part keeps yet.
 #include "screens/level/LevelServices.h"
 
-#include <algorithm>
 #include <map>
 
 #include "platform/GlobalSchedule.h"
@@ -10,7 +9,6 @@
 
 namespace {
 constexpr int64_t kUnlimitedSeconds = 3600;
-constexpr int kGuideLevels[] = {1, 3, 4, 5, 16, 22, 24, 135, 142, 198, 226};
 // Held in memory for the process until the ranking panel keeps them.
 std::map<int, std::vector<LevelServices::RankEntry>> g_rankings_;
 }  // namespace
@@ -20,11 +18,6 @@ namespace LevelServices {
 bool insideUnlimitedHour() {
     int64_t start = TUserDefault::GetInstance()->getIntegerForKey(prefs::kUnlimitedPowerStart);
     return start > 0 && GlobalSchedule::getCurrentTime() - start <= kUnlimitedSeconds;
-}
-
-bool haveGuide(int level) {
-    return std::find(std::begin(kGuideLevels), std::end(kGuideLevels), level) !=
-           std::end(kGuideLevels);
 }
 
 const std::vector<RankEntry>& rankingList(int level) {

@@ -1,5 +1,5 @@
-// The few values the level dialogs read that no other part keeps yet: the unlimited hour, the
-// tutorial levels and the ranking lists the ranking panel will hold.
+// The few values the level dialogs read that no other part keeps yet: the unlimited hour and
+// the ranking lists the ranking panel will hold.
 #pragma once
 
 #include <string>
@@ -9,8 +9,6 @@ namespace LevelServices {
 
 // True within 3600 seconds (game clock) of the start of the unlimited-power hour.
 bool insideUnlimitedHour();
-// Levels that open with a tutorial; their pre-level props stay locked.
-bool haveGuide(int level);
 // One entry of a level's ranking list as the server sent it.
 struct RankEntry {
     long long userId = 0;

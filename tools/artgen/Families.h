@@ -23,6 +23,7 @@ void drawStartScreen(ArtWriter& out);     // start screen, login buttons and dia
 void drawLevelMap(ArtWriter& out);        // map pages, level buttons, clouds, lock, marker
 void drawMapDecorations(ArtWriter& out);  // the map's animals and trees, the power flame
 void drawMapControls(ArtWriter& out);     // the map's control bar, menu and star bar
+void drawTutorialAndHelp(ArtWriter& out);  // tutorial steps, prop help rows and demos, pause
 void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)
 
 void drawCovers(ArtWriter& out);             // blocks, crates, webs, mushroom caps, fences

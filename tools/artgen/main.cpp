@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     art::drawLevelMap(out);
     art::drawMapDecorations(out);
     art::drawMapControls(out);
+    art::drawTutorialAndHelp(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif
