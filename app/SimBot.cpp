@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GuideBot.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/platform/headless/HeadlessRunner.h"
@@ -122,6 +123,7 @@ bool SimBot::wantsMove(const GameLayer& b) {
 }
 
 bool SimBot::play(GameLayer& board) {
+    if (playGuide(board)) return board.attempt.playerMoved;
     BotMove m;
     if (!wantsMove(board) || !choose(board, m)) return false;
     eng::HeadlessRunner::touchBegan(board.cellPos[m.r1][m.c1]);

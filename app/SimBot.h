@@ -24,8 +24,9 @@ public:
     bool choose(const GameLayer& board, BotMove& move);
     // The board takes a swap: it rests after its last turn, and moves or time are left.
     static bool wantsMove(const GameLayer& board);
-    // One frame's play: when the board wants a move, the chosen swap as a swipe from the first
-    // cell's centre towards the second's. True when the board took it.
+    // One frame's play: under a tutorial its guided swap or its OK; otherwise, when the board
+    // wants a move, the chosen swap as a swipe from the first cell's centre towards the
+    // second's. True when the board took a move.
     bool play(GameLayer& board);
 
 private:

@@ -12,6 +12,7 @@
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
+#include "tools/sim/GuideDump.h"
 #include "tools/sim/SimDialogs.h"
 
 namespace {
@@ -110,6 +111,6 @@ std::string boardDump(const GameLayer& board) {
         }
         out << "]";
     }
-    out << "]}";
+    out << "],\"guide\":" << guideDump(board) << "}";
     return out.str();
 }

@@ -18,6 +18,7 @@
 #include "platform/GlobalSchedule.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "screens/level/LevelFlow.h"
+#include "screens/level/LevelOverlays.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -48,6 +49,7 @@ SimSession::~SimSession() {
     board_ = nullptr;
     eng::Director::getInstance()->reset();
     LevelFlow::uninstall();
+    LevelOverlays::uninstall();
     eng::setLogSink(nullptr);
     std::error_code ec;
     for (auto& dir : tempDirs_) std::filesystem::remove_all(dir, ec);
@@ -127,6 +129,7 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
         if (out_) *out_ << "{\"map\":" << code << "}\n";
     };
     GlobalSchedule::start(1.0f, 0.0f);
+    LevelOverlays::install();
     return newBoard(options.seed, error);
 }
 
