@@ -12,7 +12,7 @@ namespace {
 class DialogLayouts : public EngineFixture {};
 
 TEST_F(DialogLayouts, EveryNamedWidgetExists) {
-    ASSERT_EQ(levelDialogLayouts().size(), 7u);
+    ASSERT_EQ(levelDialogLayouts().size(), 11u);
     for (const DialogLayout& layout : levelDialogLayouts()) {
         eng::TextureCache::getInstance()->removeAllTextures();
         eng::RefPtr<eng::ui::Widget> root(eng::ui::LayoutReader::widgetFromJsonFile(layout.file));
