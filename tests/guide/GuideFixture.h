@@ -26,7 +26,7 @@ protected:
     }
     // Plays the shipped level until its tutorial has built its first step.
     GameLayer* playGuided(int level) {
-        GameLayer* board = open(level);
+        GameLayer* board = HeadlessLevel::open<GameLayer>(level);
         EXPECT_TRUE(waitForPlay(board));
         EXPECT_TRUE(waitForPhase(board, GuideLayer::Phase::kGuided) ||
                     waitForPhase(board, GuideLayer::Phase::kOk));
