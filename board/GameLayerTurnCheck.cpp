@@ -1,10 +1,17 @@
 // Board controller: the level check that decides an attempt, won or lost.
+#include "board/BoardGuide.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
 
 namespace {
 constexpr float kWinResultDelay = 0.4f;
+
+// A guided move may decide the level: the tutorial leaves, so that it swallows no touch meant
+// for the bonus or the result.
+void endTutorial(Attempt& a) {
+    if (a.guideLayer) a.guideLayer->levelDecided();
 }
+}  // namespace
 
 void GameLayer::StepFinish() {
     if (attempt.levelOver) {
@@ -24,6 +31,7 @@ void GameLayer::StepFinish() {
         IsShoujiFinish()) {
         attempt.levelResult = Attempt::kResultWon;
         eng::log("level won");
+        endTutorial(attempt);
         // The log keeps the moves and the score of the decision; the bonus adds to the score.
         levelEnd.log.useMoves = usedMoves();
         levelEnd.log.score = levelEnd.decidedScore = attempt.score;
@@ -42,6 +50,7 @@ void GameLayer::StepFinish() {
             attempt.failCounter = 0;
             attempt.levelResult = Attempt::kResultLost;
             eng::log("level lost");
+            endTutorial(attempt);
             PopGameResult(false);
         }
         ++attempt.failCounter;

@@ -39,6 +39,7 @@ public:
 
     void setBoard(GameLayer* board) { board_ = board; }
     void setLevel(int level) override;
+    void levelDecided() override { endGuide(); }
     void playFingerMove(guide::Cell a, guide::Cell b);
     void setDuidiaoArr(guide::Cell a, guide::Cell b);
     void drawRect(eng::DrawNode* holes, guide::Cell cell);

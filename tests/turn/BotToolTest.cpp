@@ -23,8 +23,10 @@ std::vector<std::string> lines(const std::string& text) {
 
 }  // namespace
 
+// Level 7 has no tutorial: on a tutorial level the first attempt's tutorial, gone once the level
+// has three stars, makes the first attempt unlike the later ones.
 TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
-    ToolRun run = sim("--level 1 --bot greedy --games 12 --seed 5");
+    ToolRun run = sim("--level 7 --bot greedy --games 12 --seed 5");
     ASSERT_EQ(run.status, 0) << run.out;
     std::vector<std::string> out = lines(run.out);
     ASSERT_EQ(out.size(), 13u) << run.out;
@@ -35,7 +37,7 @@ TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
     EXPECT_EQ(out[12].rfind("{\"games\":12,\"wins\":", 0), 0u) << out[12];
     EXPECT_NE(out[12].find("\"undecided\":0"), std::string::npos);
     // The eighth attempt again, alone.
-    ToolRun alone = sim("--level 1 --bot greedy --games 1 --seed 12");
+    ToolRun alone = sim("--level 7 --bot greedy --games 1 --seed 12");
     ASSERT_EQ(alone.status, 0);
     EXPECT_EQ(lines(alone.out)[0], out[7]);
 }
