@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "board/BoardDialogs.h"
+#include "board/BoardOverlays.h"
 #include "board/GameLayer.h"
 #include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
@@ -130,6 +131,9 @@ bool SimSession::start(const SimOptions& options, std::string& error) {
     };
     GlobalSchedule::start(1.0f, 0.0f);
     LevelOverlays::install();
+    // A tutorial is made for its level's own board: a level file played under a tutorial
+    // level's number plays without it.
+    if (!isNumber(options.level)) BoardOverlays::get().openGuide = nullptr;
     return newBoard(options.seed, error);
 }
 
