@@ -101,7 +101,7 @@ bool LevelScene1::init() {
     bar_ = ui::LayoutReader::widgetFromJsonFile(layoutUse().file);
     if (!bar_) bar_ = ui::Widget::create();  // logged by the reader; the map still works
     group_->addWidget(bar_);
-    addChild(group_, 1);
+    addChild(group_, 0);
     if (music_enable_) AudioEngine::getInstance()->playBackgroundMusic("music/layer/mapbg.mp3");
     wireButtons();
     for (const char* name : {"Label_time1", "Label_time2"})
@@ -116,7 +116,7 @@ bool LevelScene1::init() {
     hooks.allLevelsDone = [this] { showWinAll(); };
     hooks.openLevel = [this](int level) { openEntry(level); };
     map_->setHooks(std::move(hooks));
-    addChild(map_, 0);
+    addChild(map_, -1);  // below the control bar; dialogs come above both
     addUnlimitedFlame();
     showGreeting();
     DeiceInfo::GetInstance()->hideAd(kAdBanner);
@@ -357,7 +357,7 @@ void LevelScene1::showGreeting() {
             dialog->setOnClose([] {
                 if (m_pInstance) m_pInstance->checkLoginReward();
             });
-            dialog->openInContainer(0.8f, 1.0f, 0.5f, false);
+            dialog->openInContainer(this, 0.8f, 1.0f, 0.5f, false);
         }
         return;
     }
@@ -388,7 +388,7 @@ void LevelScene1::addUnlimitedFlame() {
     flame->setPosition(25, 1100);
     if (Animation* a = Animation::createFromSheet("img/power_effect.png", {40, 70}, 7, 7, 0.1f))
         flame->runAction(RepeatForever::create(Animate::create(a)));
-    addChild(flame, 1);
+    addChild(flame, 0);
     ui::Widget* hint = widget("Image_unlimited_power_tishi");
     if (!hint || since > kUnlimitedHintSeconds) return;
     hint->setVisible(true);

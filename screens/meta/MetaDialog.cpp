@@ -12,6 +12,11 @@
 
 using namespace eng;
 
+namespace {
+// Dialogs stand above the screen's own layers.
+constexpr int kDialogZ = 2;
+}  // namespace
+
 bool MetaDialog::initWithLayout(const LayoutUse& use) {
     BaseLayer::init();
     group_ = ui::TouchGroup::create();
@@ -44,11 +49,14 @@ ui::Button* MetaDialog::wire(const std::string& name, std::function<void()> hand
 }
 
 void MetaDialog::openInContainer(float from, float to, float seconds, bool elastic) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return;
+    openInContainer(Director::getInstance()->getRunningScene(), from, to, seconds, elastic);
+}
+
+void MetaDialog::openInContainer(Node* parent, float from, float to, float seconds, bool elastic) {
+    if (!parent) return;
     ZhuyanLayer* container = ZhuyanLayer::create();
     container->addChild(this);
-    scene->addChild(container);
+    parent->addChild(container, kDialogZ);
     if (!root_) return;
     root_->setScale(from);
     ActionInterval* grow = ScaleTo::create(seconds, to);

@@ -25,6 +25,8 @@ public:
     // Puts the dialog into a new modal container on the running scene and scales it from
     // `from` to `to` over `seconds` (elastic when `elastic`, else exponential).
     void openInContainer(float from, float to, float seconds, bool elastic);
+    // The same on `parent` (a scene still being built is not the running one yet).
+    void openInContainer(eng::Node* parent, float from, float to, float seconds, bool elastic);
     // Closes the dialog and its container once the current dispatch is over, so that no
     // handler runs on a removed node.
     void close();

@@ -9,6 +9,7 @@
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/ui/LoadingBar.h"
 #include "platform/GlobalSchedule.h"
+#include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -319,6 +320,34 @@ TEST_F(MapTest, BackAfterLevelThreeHundredShowsTheAllDoneDialog) {
     setKey(prefs::kSelectLevel, 300);
     LevelScene1::m_pInstance->backFromLevel(3);
     EXPECT_EQ(ZhuyanLayer::addLayer, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapTest, WinningLevelThreeHundredEndsAtTheAllDoneDialog) {
+    openMap(300);
+    map()->OnClick(300);
+    HeadlessRunner::back();  // the entry dialog closes, as the played level returns
+    HeadlessRunner::step();
+    setKey(prefs::kLevel, 301);
+    BoardDialogs::get().mapReturnCode(2);
+    HeadlessRunner::seconds(8.0);
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);  // the dialog, not the entry of level 301
+    EXPECT_EQ(key(prefs::kSelectLevel), 300);
+}
+
+TEST_F(MapTest, AFreshLoginIsGreetedOnceOnTheMap) {
+    AccountLoginSuccLayer::show = true;
+    openMap(3);
+    EXPECT_FALSE(AccountLoginSuccLayer::show);
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);
+    HeadlessRunner::back();
+    HeadlessRunner::step();
+    EXPECT_EQ(ZhuyanLayer::addLayer, 0);
+    openMap(3);
+    EXPECT_EQ(ZhuyanLayer::addLayer, 0);
 }
 
 }  // namespace
