@@ -171,6 +171,8 @@ void MarkSprite::applyHit(const CoverHit& hit) {
 // A cover's effect has ended: a destroyed cover leaves the board and the board refills; a web
 // always asks the board to look for lines, since its fruit may match again.
 void MarkSprite::breakEnded(bool web) {
+    // A cover the board took away with its cell (a new attempt) has nothing left to tell it.
+    if (!removed_ && !getParent()) return;
     GameObject* cell = getOwner();
     if (!removed_) {
         minusAnimationCount();
@@ -189,6 +191,7 @@ void MarkSprite::forgetCell() {
 
 void MarkSprite::leaveBoard() {
     forgetCell();
+    setOwner(nullptr);  // effects still playing must not reach the cell any more
     removed_ = true;
     eng::RefPtr<MarkSprite> keep(this);
     removeFromParent();
@@ -217,7 +220,7 @@ void MarkSprite::PlayArmorCloudBossDead() {
     addAnimationCount();
     eng::RefPtr<MarkSprite> self(this);
     obstacle::kBossDead.play(obstacle::effectLayerOf(*this), getPosition(), [self] {
-        if (self->removed_) return;
+        if (self->removed_ || !self->getParent()) return;
         self->minusAnimationCount();
         // The cell forgets its cloud while it still is one, which tells the board to settle.
         self->leaveBoard();

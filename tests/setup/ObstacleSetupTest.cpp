@@ -65,3 +65,16 @@ TEST_F(ObstacleSetupTest, CoverCodeOfNoKindIsLoggedAndPlaysAsNone) {
     EXPECT_FALSE(cell->haveMark());
     EXPECT_NE(cell->getFruit(), nullptr);
 }
+
+// A new attempt takes the covers away with their cells while their breaks still play; the
+// breaks end without reaching the cells that are gone.
+TEST_F(ObstacleSetupTest, BreaksStillPlayingWhenTheAttemptStartsAgainReachNoCell) {
+    GameLayer* board = play({kThreeByThree, {{"three", "160 B00 000"}, {"two", "111 111 111"}}});
+    for (int c = 0; c < 2; ++c) board->getObject(0, c)->eliminate(kEffectNone, kEliminateChain);
+    board->getObject(1, 0)->eliminate(kEffectNone, kEliminateChain);
+    board->Reset();
+    EXPECT_TRUE(waitForPlay(board));
+    EXPECT_TRUE(settle(board));
+    EXPECT_EQ(board->getObject(0, 0)->getMarkType(), kMarkBoxMin);
+    EXPECT_EQ(board->getObject(0, 1)->getMarkType(), kMarkWeb1);
+}
