@@ -2,6 +2,7 @@
 #include "screens/level/EnterLevelLayer.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "level/LevelManager.h"
@@ -207,22 +209,31 @@ void EnterLevelLayer::showGoals(int level) {
 // On the first levels a finger shows where to start until the level has a star.
 void EnterLevelLayer::showFinger() {
     if (level_ > kFingerLevels || GameDao::GetInstance()->getJustStar(level_) > 0) return;
+    const eng::Size frame(120, 95);
     auto* finger = eng::Sprite::create("img/finger_eff.png", eng::Rect(0, 0, 120, 95));
     finger->setAnchorPoint(eng::Vec2(0, 1));
     const eng::Vec2 home(380, 320);
     finger->setPosition(home);
     finger->setOpacity(0);
     finger->setName("finger");
-    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::DelayTime::create(1.0f), eng::Place::create(home),
-         eng::CallFuncN::create([](eng::Node* n) {
-             n->setRotation(0);
-             n->setVisible(true);
-         }),
-         eng::FadeIn::create(0.1f),
-         eng::Spawn::create(
-             {eng::MoveTo::create(0.5f, eng::Vec2(340, 400)), eng::RotateTo::create(0.5f, 15)}),
-         eng::DelayTime::create(0.8f), eng::Hide::create(), eng::DelayTime::create(0.5f)})));
+    // "finger_eff1" is the resting frame, "finger_eff2" the press: six frames, three a row.
+    std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(1.0f)};
+    if (auto* rest = eng::Animation::createFromSheet("img/finger_eff.png", frame, 1, 3, 0.1f))
+        steps.push_back(eng::Animate::create(rest));
+    steps.push_back(eng::Place::create(home));
+    steps.push_back(eng::CallFuncN::create([](eng::Node* n) {
+        n->setRotation(0);
+        n->setVisible(true);
+    }));
+    steps.push_back(eng::FadeIn::create(0.1f));
+    steps.push_back(eng::Spawn::create(
+        {eng::MoveTo::create(0.5f, eng::Vec2(340, 400)), eng::RotateTo::create(0.5f, 15)}));
+    if (auto* press = eng::Animation::createFromSheet("img/finger_eff.png", frame, 6, 3, 0.1f))
+        steps.push_back(eng::Animate::create(press));
+    steps.push_back(eng::DelayTime::create(0.2f));
+    steps.push_back(eng::Hide::create());
+    steps.push_back(eng::DelayTime::create(0.5f));
+    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
     addChild(finger, 10);
 }
 

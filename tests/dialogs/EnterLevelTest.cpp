@@ -144,6 +144,14 @@ TEST_F(EnterLevel, InterstitialFromLevelFour) {
     EXPECT_TRUE(logged("showInter 0"));
 }
 
+TEST_F(EnterLevel, AFingerPointsAtTheStartOnTheFirstLevelsUntilTheyHaveAStar) {
+    EXPECT_NE(open(6, 1)->getChildByName("finger"), nullptr);
+    EXPECT_EQ(open(7, 1)->getChildByName("finger"), nullptr);
+    store()->setStarString("00001");
+    EXPECT_EQ(open(5, 1)->getChildByName("finger"), nullptr);
+    store()->setStarString("");
+}
+
 TEST_F(EnterLevel, OriginsOnCloseAndBackKey) {
     struct Case {
         int origin;
