@@ -140,6 +140,8 @@ TEST_F(Results, TheAddThreeBonusCountsAsUsedMoves) {
     EXPECT_EQ(board->attempt.movesLeft, 9);
     board->attempt.movesLeft = 0;
     EXPECT_EQ(board->usedMoves(), 9);
+    board->attempt.movesLeft = 20;  // more than the level and its bonuses gave: none used
+    EXPECT_EQ(board->usedMoves(), 0);
 }
 
 TEST_F(Results, NextOpensTheEntryOfTheNextLevelAndTheLastLevelGoesHome) {
