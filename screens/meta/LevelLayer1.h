@@ -84,6 +84,7 @@ public:
     eng::Sprite* marker() const { return marker_; }
     eng::Sprite* finger() const { return finger_; }
     eng::Sprite* lock() const { return lock_; }
+    const std::vector<eng::Sprite*>& clouds() const { return clouds_; }
     const std::array<int, MapGeometry::kLastLevel + 1>& friendSlots() const { return slots_; }
     // The scroll state a touch, a fling or a programmed scroll leaves.
     bool isFlinging() const { return scroll_.flingSpeed != 0; }

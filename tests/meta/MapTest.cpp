@@ -351,3 +351,22 @@ TEST_F(MapTest, AFreshLoginIsGreetedOnceOnTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wherever the map goes, each side cloud is wrapped back into the band around the screen.
+TEST_F(MapTest, SideCloudsStayAroundTheScreen) {
+    openMap(150);
+    const float bound = map()->geometry().lowerBound();
+    for (float y : {0.0f, -1000.0f, -17000.0f, bound, -33.0f, bound / 2}) {
+        map()->PageMoveD(int(y));
+        for (eng::Sprite* cloud : map()->clouds()) {
+            const float onScreen = map()->getPositionY() + cloud->getPositionY();
+            const float half = cloud->getContentSize().height / 2;
+            EXPECT_GE(onScreen + half, -200) << y;
+            EXPECT_LE(onScreen - half, 1336) << y;
+        }
+    }
+}
+
+}  // namespace
