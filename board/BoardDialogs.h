@@ -23,6 +23,8 @@ struct BoardDialogs {
         openContinue;
     // The bonus banner; it calls HappyTimeRemoveCallbak when it has gone.
     std::function<void(GameLayer& board)> openHappyTime;
+    // The offer of the add-3-moves bonus at the start of an attempt; it calls callbackAdd3bu.
+    std::function<void(GameLayer& board)> openAdd3bu;
     // The entry dialog of a level over the board (retry, next).
     std::function<void(GameLayer& board, int level, int origin)> openEntry;
     // The level map's reaction to a return code.

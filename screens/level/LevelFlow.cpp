@@ -6,6 +6,7 @@
 #include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
+#include "screens/level/Add3buLayer.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/level/GameUseOutLayer.h"
@@ -53,6 +54,9 @@ void install() {
     dialogs.openContinue = openContinue;
     dialogs.openHappyTime = [](GameLayer& board) {
         board.addChild(HappyTimeLayer::create(), kBannerZ);
+    };
+    dialogs.openAdd3bu = [](GameLayer& board) {
+        Add3buLayer::create()->openIn(&board, 0.8f, 0.2f, false, kEntryZ);
     };
     dialogs.openEntry = [](GameLayer& board, int level, int origin) {
         EnterLevelLayer::open(&board, level, origin, kEntryZ);

@@ -2,6 +2,8 @@
 // continuing, the next level and leaving the board.
 #include <gtest/gtest.h>
 
+#include "board/BoardDialogs.h"
+#include "screens/level/Add3buLayer.h"
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/level/GameLoseLayer.h"
 #include "screens/level/GameUseOutLayer.h"
@@ -136,7 +138,10 @@ TEST_F(Results, ALoggedLossCountsItsMovesAndFinalScore) {
 
 TEST_F(Results, TheAddThreeBonusCountsAsUsedMoves) {
     GameLayer* board = playLevel(threeFruitLevel("6"), 143);
-    board->callbackAdd3bu(true);
+    BoardDialogs::get().openAdd3bu(*board);
+    auto* offer = dialogOn<Add3buLayer>(board);
+    ASSERT_NE(offer, nullptr);
+    offer->UseFunc();
     EXPECT_EQ(board->attempt.movesLeft, 9);
     board->attempt.movesLeft = 0;
     EXPECT_EQ(board->usedMoves(), 9);
