@@ -39,6 +39,8 @@ public:
 
     void setBoard(GameLayer* board) { board_ = board; }
     void setLevel(int level) override;
+    // Builds the current step once its fade has ended.
+    void callBackFadeIn();
     void levelDecided() override { endGuide(); }
     void playFingerMove(guide::Cell a, guide::Cell b);
     void setDuidiaoArr(guide::Cell a, guide::Cell b);
@@ -74,7 +76,6 @@ public:
     eng::Sprite* getFinger() const { return finger_; }
 
 private:
-    void callBackFadeIn();
     void buildStep(const guide::Step& step);
     void endGuide();
     eng::ui::Widget* find(const char* name) const;
