@@ -233,3 +233,16 @@ TEST_F(GuideTest, AGuidedCellThatIsAHoleShowsTheStepAndOnlySkipEndsIt) {
     eng::HeadlessRunner::step();
     EXPECT_EQ(board->attempt.guideLayer, nullptr);
 }
+
+TEST_F(GuideTest, ATouchWhileTheBoardRefusesTouchesIsSwallowed) {
+    GameLayer* board = playGuided(1);
+    GuideLayer* g = guideOf(board);
+    ASSERT_NE(g, nullptr);
+    board->attempt.rearranging = true;
+    tap(board->cellPos[1][0]);
+    EXPECT_FALSE(g->isSelected());
+    EXPECT_FALSE(board->selection.hasSelection);
+    board->attempt.rearranging = false;
+    tap(board->cellPos[1][0]);
+    EXPECT_TRUE(g->isSelected());
+}

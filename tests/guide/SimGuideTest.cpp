@@ -13,16 +13,6 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 int numberAfter(const std::string& line, const std::string& key) {
     size_t at = line.find("\"" + key + "\":");
     return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size() + 3);
@@ -78,7 +68,7 @@ TEST_F(SimGuide, EveryTutorialUpToLevelThirtyPlaysItsStepsOnTheRealBoard) {
                                                  " --seed 1 --script " + file + " 2>/dev/null");
         ASSERT_EQ(run.status, 0) << c.level << ": " << run.out;
         std::vector<std::string> dumps;
-        for (const std::string& l : lines(run.out)) {
+        for (const std::string& l : outputLines(run.out)) {
             if (l.rfind("{\"frame\":", 0) == 0) dumps.push_back(l);
         }
         ASSERT_EQ(dumps.size(), 1 + c.swaps.size() + (c.ok ? 1 : 0)) << c.level << run.out;
@@ -109,7 +99,7 @@ TEST_F(SimGuide, AGuidedMoveThatDecidesTheLevelEndsTheTutorial) {
         file, "frames 40\nswap 1 2 2 2\nidle\nframes 30\nswap 2 2 3 2\nidle\ndump\n"));
     ToolRun run = runTool("orchard-sim", "--level 2 --seed 2 --script " + file + " 2>/dev/null");
     ASSERT_EQ(run.status, 0) << run.out;
-    std::string dump = lines(run.out).back();
+    std::string dump = outputLines(run.out).back();
     EXPECT_NE(dump.find("\"result\":\"won\""), std::string::npos) << dump;
     EXPECT_EQ(guideOf(dump), "null}");
 }

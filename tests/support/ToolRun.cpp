@@ -19,3 +19,13 @@ ToolRun runCommand(const std::string& command) {
 ToolRun runTool(const std::string& tool, const std::string& args) {
     return runCommand("'" + std::string(ORCHARD_BUILD_DIR) + "/" + tool + "' " + args);
 }
+
+std::vector<std::string> outputLines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ToolRun {
     int status = -1;  // the exit status, or -1 when the command did not exit normally
@@ -12,3 +13,5 @@ struct ToolRun {
 ToolRun runCommand(const std::string& command);
 // Runs the build's `tool` (for example "orchard-sim") with `args`, which may add redirections.
 ToolRun runTool(const std::string& tool, const std::string& args);
+// The lines of a tool's output, each without its newline (a last line without one is dropped).
+std::vector<std::string> outputLines(const std::string& text);

@@ -11,16 +11,6 @@ ToolRun sim(const std::string& args) {
     return runTool("orchard-sim", args + " 2>&1");
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 // Level 7 has no tutorial: on a tutorial level the first attempt's tutorial, gone once the level
@@ -28,7 +18,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
     ToolRun run = sim("--level 7 --bot greedy --games 12 --seed 5");
     ASSERT_EQ(run.status, 0) << run.out;
-    std::vector<std::string> out = lines(run.out);
+    std::vector<std::string> out = outputLines(run.out);
     ASSERT_EQ(out.size(), 13u) << run.out;
     for (size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(out[i].rfind("{\"seed\":" + std::to_string(5 + i) + ",", 0), 0u) << out[i];
@@ -39,13 +29,13 @@ TEST(BotTool, EveryAttemptIsDecidedAndASeedReplaysWhereverItComes) {
     // The eighth attempt again, alone.
     ToolRun alone = sim("--level 7 --bot greedy --games 1 --seed 12");
     ASSERT_EQ(alone.status, 0);
-    EXPECT_EQ(lines(alone.out)[0], out[7]);
+    EXPECT_EQ(outputLines(alone.out)[0], out[7]);
 }
 
 TEST(BotTool, TheRandomBotPlaysTooAndFaultyOptionsAreRefused) {
     ToolRun random = sim("--level 2 --bot random --games 3");
     EXPECT_EQ(random.status, 0) << random.out;
-    EXPECT_EQ(lines(random.out).size(), 4u);
+    EXPECT_EQ(outputLines(random.out).size(), 4u);
     for (const char* args : {"--level 1 --bot clever --games 2", "--level 1 --bot greedy --games 0",
                              "--level 1 --bot greedy --script x.txt", "--level 1"}) {
         ToolRun bad = sim(args);
