@@ -8,6 +8,7 @@
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
 #include "board/BoardOverlays.h"
+#include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/Button.h"
@@ -218,4 +219,24 @@ TEST_F(PauseHint, ThePreLevelListKeepsItsThreeRowsAtTheTopOfTheView) {
     }
     EXPECT_TRUE(help->find("Image_item2")->isVisible());
     EXPECT_FALSE(help->find("Image_item1")->isVisible());
+}
+
+TEST_F(PauseHint, TheBoardsHintButtonStopsItsPulseAndOpensTheHelp) {
+    LevelOverlays::install();
+    GameLayer* board =
+        play({{"1 1 2 1 3", "3 4 5 3 4", "4 5 3 4 5", "5 3 4 5 3", "3 4 5 3 4"}, {}});
+    eng::Node* button = board->hud.get("Button_hint");
+    ASSERT_NE(button, nullptr);
+    button->runAction(eng::ScaleTo::create(1.0f, 1.3f));
+    eng::HeadlessRunner::frames(10);
+    board->HintFunc();
+    EXPECT_EQ(button->getScale(), 1.0f);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
+    ASSERT_EQ(ZhuyanLayer::addLayer, 1);
+    bool found = false;
+    for (eng::Node* child : board->getChildren()) {
+        for (eng::Node* inner : child->getChildren())
+            found |= dynamic_cast<HintLayer*>(inner) != nullptr;
+    }
+    EXPECT_TRUE(found);
 }

@@ -9,6 +9,16 @@
 #include "tests/guide/GuideFixture.h"
 
 namespace {
+// Counts the pre-level props the board applies at the end of its opening.
+class StartBuyBoard : public GameLayer {
+public:
+    void doItemFromStartBuy() override {
+        ++applied;
+        GameLayer::doItemFromStartBuy();
+    }
+    int applied = 0;
+};
+
 bool shows(const GuideLayer* g, const std::string& name) {
     auto names = g->shownNames();
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -245,4 +255,17 @@ TEST_F(GuideTest, ATouchWhileTheBoardRefusesTouchesIsSwallowed) {
     board->attempt.rearranging = false;
     tap(board->cellPos[1][0]);
     EXPECT_TRUE(g->isSelected());
+}
+
+TEST_F(GuideTest, PropsBoughtBeforeTheLevelAreNotAppliedUnderATutorial) {
+    struct Case {
+        int level;
+        int applied;
+    } cases[] = {{1, 0}, {7, 1}};
+    for (const Case& c : cases) {
+        auto* board = HeadlessLevel::open<StartBuyBoard>(c.level);
+        ASSERT_TRUE(waitForPlay(board));
+        EXPECT_EQ(board->applied, c.applied) << c.level;
+        EXPECT_EQ(guideOf(board) != nullptr, c.applied == 0) << c.level;
+    }
 }
