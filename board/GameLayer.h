@@ -11,6 +11,7 @@
 #include "board/BoardLayers.h"
 #include "board/HudWidgets.h"
 #include "board/LevelEnd.h"
+#include "board/PropBar.h"
 #include "board/Selection.h"
 #include "board/TurnSteps.h"
 #include "engine/base/Ref.h"
@@ -170,15 +171,44 @@ public:
     virtual void doRandomPaixu();
     // Steps of goals, props, attempt log and tutorial, in their smallest form until built.
     virtual void InitShouji();
-    virtual void FlushToolBar();
-    virtual void selectButton(int prop, bool on);
-    virtual void doItemFromStartBuy();
-    virtual void DoHammer(int row, int col);
-    virtual void DoMagicbar(int direction);
-    virtual void DoSuperMagicbar(int row, int col);
-    virtual void DoSwap(int row, int col);
     virtual void InitLog();
     virtual bool popGuideUI(int level);
+
+    // Props (GameLayerProps*): seven buttons of the bar, four of which arm a prop for the next
+    // touched cell. Props are indexed 0 hammer, 1 magic wand, 2 add moves, 3 super magic, 4 add
+    // time, 5 shuffle, 6 swap; the stock is the preference key of each.
+    static constexpr int kPropCount = PropBar::kProps;
+    PropBar props;
+    // Refreshes the counts and the moves-or-time pair; writes only what changed.
+    void FlushToolBar();
+    void selectButton(int prop, bool on);
+    // The stock of a prop: its key, and the free shuffle for the shuffle.
+    int propCount(int prop) const;
+    void BuyCButtonHammer();
+    void BuyCButtonMagic();
+    void BuyCButtonAddStep();
+    void BuyCButtonSuperMagic();
+    void BuyCButtonAddTime();
+    void BuyCButtonFresh();
+    void BuyCButtonDuidiao();
+    // The purchase of a prop with no stock, through the screens' shop.
+    void checkPayWay(int product);
+    void DoHammer(int row, int col);
+    // The selected cell takes a stripe: 1 horizontal, 2 vertical.
+    void DoMagicbar(int direction);
+    void DoSuperMagicbar(int row, int col);
+    // The swap prop: the selected cell and (row, col), neighbours or not.
+    void DoSwap(int row, int col);
+    // The start boosters of the entry dialog, and the three-move offer.
+    void doItemFromStartBuy();
+    void doAdd3buItem();
+    // Three free moves are offered to a player with enough silver whose failures at the level
+    // reached a multiple of three, in a level without a time limit.
+    static bool add3buOffered(int silver, int lostTimes, int timeLeft);
+    void callBackMagic2Pop(eng::Node* bubble);
+    void callBackMagic2Finish(eng::Node* star, int row, int col);
+    void callBackRefreshPop(eng::Node* bubble);
+    void callBackRefreshFinish();
 
     // The three holders of the board's state. `record`: the level record as the attempt
     // changes it (its counts are the goal counters), copied from the loader's at every `Reset`;
@@ -350,6 +380,13 @@ private:
 
     // Set-up and input state.
     void initControl();
+    void watchPropButtons();
+    // The prop buttons act only while the attempt is played, not during its end.
+    bool propsLive() const;
+    void armProp(int prop);
+    void disarmProp(int prop);
+    void usePropStock(int prop);
+    eng::Node* startBubble(const eng::Vec2& at, const char* picture);
     void clearAttemptState();
     void resetHudLooks();
     void placeGoalSlots(int count);
@@ -366,6 +403,7 @@ private:
     void goalIconArrived(int i);
     void openingFinished();
     void touchCell(int row, int col);
+    void dropArmedProp();
     void swipe(const eng::Vec2& from, const eng::Vec2& to);
     bool acceptsTouch(bool withSignals) const;
     void bumpFence(GameObject* a, GameObject* b);

@@ -199,12 +199,6 @@ void GameLayer::ContinueToPlay(int product) {
     if (attempt.snakeBited) objectSnakeOperate();
 }
 
-void GameLayer::callbackAdd3bu(bool use) {
-    if (!use) return;
-    attempt.movesLeft += 3;
-    levelEnd.bonusMoves += 3;
-}
-
 void GameLayer::NextLevel() {
     if (curLevel < maxReached) {
         ++curLevel;

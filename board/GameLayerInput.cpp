@@ -33,9 +33,26 @@ bool GameLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     ++attempt.busyCount;
     touchBegan_ = touch->getLocation();
     int row = -1, col = -1;
-    if (hitCell(touchBegan_, row, col) && canTouch(row, col)) touchCell(row, col);
+    if (hitCell(touchBegan_, row, col)) {
+        if (canTouch(row, col)) {
+            touchCell(row, col);
+        } else {
+            dropArmedProp();
+        }
+    }
     --attempt.busyCount;
     return true;
+}
+
+// An armed prop touched on a hole, a stone or an empty cell is put down unspent.
+void GameLayer::dropArmedProp() {
+    if (!attempt.hammerMode && !attempt.magicMode && !attempt.superMagicMode && !attempt.swapMode)
+        return;
+    if (selection.hasSelection) {
+        if (GameObject* cell = getObject(selection.selRow, selection.selCol)) cell->clearSelect();
+        selection.hasSelection = false;
+    }
+    for (int prop = 0; prop < kPropCount; ++prop) selectButton(prop, false);
 }
 
 void GameLayer::touchCell(int row, int col) {

@@ -86,6 +86,7 @@ void GameLayer::initControl() {
     initBoardLayers();
     hud.load(this, kHudZ);
     watchPauseButton();
+    watchPropButtons();
     // Registered before the display's touch group enters the stage, so that the group hears a
     // touch first and the board gets every touch that misses the buttons.
     setTouchEnabled(true);
@@ -150,6 +151,7 @@ void GameLayer::clearAttemptState() {
     if (openingNode_) openingNode_->stopAllActions();
     clearBoardSignals();
     attempt = Attempt();
+    props = PropBar();
     attempt.lastSecondSeen = static_cast<long>(clockMillis() / 1000);
     // Input stays blocked until the opening sequence ends.
     attempt.rearranging = true;

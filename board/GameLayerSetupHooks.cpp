@@ -1,25 +1,8 @@
-// Board controller: the steps of props and the obstacle families in the smallest form the turn
-// cycle needs; their own rules complete them.
+// Board controller: the steps of the obstacle families in the smallest form the turn cycle
+// needs; their own rules complete them.
 #include "app/base/ZhuyanLayer.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
-
-void GameLayer::FlushToolBar() {}
-
-void GameLayer::selectButton(int, bool) {}
-
-// Without start boosters play begins at once.
-void GameLayer::doItemFromStartBuy() {
-    attempt.rearranging = false;
-}
-
-void GameLayer::DoHammer(int, int) {}
-
-void GameLayer::DoMagicbar(int) {}
-
-void GameLayer::DoSuperMagicbar(int, int) {}
-
-void GameLayer::DoSwap(int, int) {}
 
 // Each family's turn comes with the family; until then a family present does nothing.
 void GameLayer::objectBallOperate() {}

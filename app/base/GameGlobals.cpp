@@ -15,6 +15,9 @@ const std::string g_empty_string;
 bool music_enable_ = true;
 bool effect_enable_ = true;
 
+bool g_use_addstep_ = false;
+bool g_use_refresh_ = false;
+bool g_use_magic_ = false;
 StringDict g_string;
 StringDict g_localizable_string;
 

@@ -18,6 +18,12 @@ extern const std::string g_empty_string;
 extern bool music_enable_;   // background music may play
 extern bool effect_enable_;  // sound effects may play
 
+// The props bought in the entry dialog for the attempt now starting; the board applies and
+// clears them when the level starts.
+extern bool g_use_addstep_;
+extern bool g_use_refresh_;
+extern bool g_use_magic_;
+
 extern StringDict g_string;              // display texts, "GameString.xml"
 extern StringDict g_localizable_string;  // share and success texts, "localizable.xml"
 

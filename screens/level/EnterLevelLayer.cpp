@@ -30,9 +30,6 @@
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
-bool g_use_addstep_ = false;
-bool g_use_refresh_ = false;
-bool g_use_magic_ = false;
 int EnterLevelLayer::need_silver = 0;
 bool EnterLevelLayer::hasShowComment = false;
 std::function<void()> EnterLevelLayer::mapClosed_;

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/base/GameGlobals.h"
 #include "screens/level/LevelDialog.h"
 
 namespace eng {
 class Sprite;
 }
-
-// The props bought for the attempt now starting; the board applies them when the level starts.
-extern bool g_use_addstep_;
-extern bool g_use_refresh_;
-extern bool g_use_magic_;
 
 class EnterLevelLayer : public LevelDialog {
 public:

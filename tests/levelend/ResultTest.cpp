@@ -142,7 +142,9 @@ TEST_F(Results, TheAddThreeBonusCountsAsUsedMoves) {
     auto* offer = dialogOn<Add3buLayer>(board);
     ASSERT_NE(offer, nullptr);
     offer->UseFunc();
-    EXPECT_EQ(board->attempt.movesLeft, 9);
+    // The three moves land when their picture reaches the moves counter.
+    ASSERT_TRUE(
+        eng::HeadlessRunner::runUntil([board] { return board->attempt.movesLeft == 9; }, 3));
     board->attempt.movesLeft = 0;
     EXPECT_EQ(board->usedMoves(), 9);
     board->attempt.movesLeft = 20;  // more than the level and its bonuses gave: none used
