@@ -73,6 +73,31 @@ void writeEnd(std::ostringstream& out, const GameLayer& board) {
         << ",\"level\":" << TUserDefault::GetInstance()->getIntegerForKey(prefs::kLevel) << "}";
 }
 
+// The stock of each prop, the armed one and the uses the attempt log counted.
+void writeProps(std::ostringstream& out, const GameLayer& board) {
+    TUserDefault* store = TUserDefault::GetInstance();
+    out << ",\"props\":{\"hammer\":" << store->getIntegerForKey(prefs::kHammer)
+        << ",\"magic\":" << store->getIntegerForKey(prefs::kMagicbar)
+        << ",\"addstep\":" << store->getIntegerForKey(prefs::kAddstep)
+        << ",\"supermagic\":" << store->getIntegerForKey(prefs::kSupermagic)
+        << ",\"addtime\":" << store->getIntegerForKey(prefs::kAddtime)
+        << ",\"shuffle\":" << store->getIntegerForKey(prefs::kFlush)
+        << ",\"swap\":" << store->getIntegerForKey(prefs::kToolSwap)
+        << ",\"freeShuffles\":" << board.props.freeShuffles << "},\"armed\":";
+    const Attempt& a = board.attempt;
+    const char* armed = a.hammerMode       ? "\"hammer\""
+                        : a.magicMode      ? "\"magic\""
+                        : a.superMagicMode ? "\"supermagic\""
+                        : a.swapMode       ? "\"swap\""
+                                           : "null";
+    const BattleLogData& log = board.levelEnd.log;
+    out << armed << ",\"log\":{\"hammer\":" << log.hammer << ",\"magic\":" << log.magic
+        << ",\"supermagic\":" << log.supermagic << ",\"swap\":" << log.swap
+        << ",\"addstep\":" << log.addstep << ",\"addtime\":" << log.addtime
+        << ",\"fresh\":" << log.fresh << ",\"addstep2\":" << log.addstep2
+        << ",\"addtime2\":" << log.addtime2 << "}";
+}
+
 void writeDialogs(std::ostringstream& out) {
     out << "[";
     const char* sep = "";
@@ -102,6 +127,7 @@ std::string boardDump(const GameLayer& board) {
     writeDialogs(out);
     out << ",\"end\":";
     writeEnd(out, board);
+    writeProps(out, board);
     out << ",\"cells\":[";
     for (int r = 0; r < GameLayer::kSize; ++r) {
         out << (r ? ",[" : "[");

@@ -35,10 +35,53 @@ bool readInt(const std::string& word, int& value) {
     return true;
 }
 
+// The props of `prop` and how many cells each may take: bit n set allows n cells. Every prop
+// may be pressed alone, which arms it or uses it.
+struct PropSyntax {
+    const char* name;
+    unsigned cells;
+    const char* numbers;  // for the error line
+};
+const PropSyntax kProps[] = {{"hammer", 0b011, "0 or 2"}, {"magic", 0b111, "0, 2 or 4"},
+                             {"addstep", 0b001, "no"},    {"supermagic", 0b011, "0 or 2"},
+                             {"addtime", 0b001, "no"},    {"shuffle", 0b001, "no"},
+                             {"swap", 0b101, "0 or 4"}};
+
+bool parseProp(const std::vector<std::string>& words, SimCommand& command, std::string& why) {
+    const PropSyntax* prop = nullptr;
+    for (const PropSyntax& p : kProps) {
+        if (!words.empty() && words[0] == p.name) prop = &p;
+    }
+    if (!prop) {
+        why = "prop takes one of hammer, magic, addstep, supermagic, addtime, shuffle, swap";
+        return false;
+    }
+    int numbers = static_cast<int>(words.size()) - 1;
+    if (numbers % 2 || numbers > 4 || !(prop->cells >> (numbers / 2) & 1u)) {
+        why = std::string("prop ") + prop->name + " takes " + prop->numbers + " numbers";
+        return false;
+    }
+    command.name = prop->name;
+    command.cellCount = numbers / 2;
+    for (int i = 0; i < numbers; ++i) {
+        if (!readInt(words[i + 1], command.args[i]) || command.args[i] < 0 || command.args[i] > 8) {
+            why = "cell index " + words[i + 1] + " is outside 0 to 8";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool parseLine(const std::string& text, SimCommand& command, std::string& why) {
     std::istringstream in(text);
     std::string word;
     in >> word;
+    if (word == "prop") {
+        command.kind = SimCommand::kProp;
+        std::vector<std::string> words;
+        while (in >> word) words.push_back(word);
+        return parseProp(words, command, why);
+    }
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax) {
         if (word == s.word) syntax = &s;

@@ -5,11 +5,12 @@
 #include <vector>
 
 struct SimCommand {
-    enum Kind { kSwap, kTap, kTouch, kRelease, kFrames, kIdle, kDump, kEnd, kPress };
+    enum Kind { kSwap, kTap, kTouch, kRelease, kFrames, kIdle, kDump, kEnd, kPress, kProp };
     Kind kind;
     int args[4] = {};
-    std::string name;  // the widget of `press`, NAME or LAYOUT/NAME
-    int line = 0;      // 1 for the first line of the script
+    std::string name;   // the widget of `press`, NAME or LAYOUT/NAME; the prop of `prop`
+    int cellCount = 0;  // the cells `prop` was given: 0, 1 or 2
+    int line = 0;       // 1 for the first line of the script
 };
 
 // Parses `text` into `out`. Blank lines and lines starting with '#' are skipped. On the first

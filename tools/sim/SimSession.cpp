@@ -190,6 +190,66 @@ bool SimSession::press(const std::string& name, std::string& why) {
     return true;
 }
 
+namespace {
+
+struct PropButtons {
+    const char* name;
+    const char* button;
+    const char* twin;
+    bool Attempt::*mode;
+};
+const PropButtons kPropButtons[] = {
+    {"hammer", "Button_hammer", "Button_hammer2", &Attempt::hammerMode},
+    {"magic", "Button_magic", "Button_magic2", &Attempt::magicMode},
+    {"addstep", "Button_five_step", nullptr, nullptr},
+    {"supermagic", "Button_super_magic", "Button_super_magic2", &Attempt::superMagicMode},
+    {"addtime", "Button_fifteen_second", nullptr, nullptr},
+    {"shuffle", "Button_fresh", nullptr, nullptr},
+    {"swap", "Button_swap", "Button_swap2", &Attempt::swapMode},
+};
+
+// A widget a player could press: it and every parent shown, and it enabled.
+bool pressable(eng::ui::Widget* w) {
+    if (!w || !w->isEnabled()) return false;
+    for (eng::Node* n = w; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+void touchAt(const eng::Vec2& from, const eng::Vec2& to) {
+    eng::HeadlessRunner::touchBegan(from);
+    eng::HeadlessRunner::step();
+    eng::HeadlessRunner::touchEnded(to);
+    eng::HeadlessRunner::step();
+}
+
+}  // namespace
+
+void SimSession::useProp(const SimCommand& command) {
+    SimBoard* board = board_.get();
+    const PropButtons* prop = nullptr;
+    for (const PropButtons& p : kPropButtons) {
+        if (command.name == p.name) prop = &p;
+    }
+    if (!prop) return;
+    bool armed = prop->mode && board->attempt.*prop->mode;
+    eng::ui::Widget* w = board->hud.get(armed && prop->twin ? prop->twin : prop->button);
+    if (!pressable(w)) return;
+    eng::Vec2 centre = w->convertToWorldSpace(
+        eng::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
+    touchAt(centre, centre);
+    const int* a = command.args;
+    if (command.cellCount == 0) return;
+    eng::Vec2 first = board->cellPos[a[0]][a[1]];
+    if (command.name == "magic" && command.cellCount == 2) {
+        touchAt(first, board->cellPos[a[2]][a[3]]);
+        return;
+    }
+    touchAt(first, first);
+    if (command.name == "swap") touchAt(board->cellPos[a[2]][a[3]], board->cellPos[a[2]][a[3]]);
+}
+
 bool SimSession::runCommand(const SimCommand& command, std::ostream& out, std::string& why) {
     const int* a = command.args;
     SimBoard* board = board_.get();
@@ -207,6 +267,9 @@ bool SimSession::runCommand(const SimCommand& command, std::ostream& out, std::s
             return false;
         case SimCommand::kPress:
             return press(command.name, why);
+        case SimCommand::kProp:
+            useProp(command);
+            break;
         case SimCommand::kSwap:
             // The swipe runs from the first cell's centre towards the second's.
             eng::HeadlessRunner::touchBegan(board->cellPos[a[0]][a[1]]);

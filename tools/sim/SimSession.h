@@ -43,6 +43,8 @@ private:
     bool prepareLevel(const SimOptions& options, int& number, std::string& error);
     bool runCommand(const SimCommand& command, std::ostream& out, std::string& why);
     bool press(const std::string& name, std::string& why);
+    // A player's use of a prop: its button (its twin while armed), then the cells it takes.
+    void useProp(const SimCommand& command);
     bool settled() const;
 
     // Kept while the script runs, also once the board has left for the map.
