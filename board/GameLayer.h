@@ -200,7 +200,7 @@ public:
     // The swap prop: the selected cell and (row, col), neighbours or not.
     void DoSwap(int row, int col);
     // The start boosters of the entry dialog, and the three-move offer.
-    void doItemFromStartBuy();
+    virtual void doItemFromStartBuy();
     void doAdd3buItem();
     // Three free moves are offered to a player with enough silver whose failures at the level
     // reached a multiple of three, in a level without a time limit.
