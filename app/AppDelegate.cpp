@@ -24,6 +24,7 @@
 #include "platform/clock/MonotonicClock.h"
 #include "screens/level/LevelFlow.h"
 #include "screens/level/LevelOverlays.h"
+#include "screens/meta/PaySelectLayer.h"
 #include "screens/meta/StartLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
@@ -41,6 +42,7 @@ void connectPlatform(DeiceInfo* device) {
     overlays.leaveLoading = [] {
         if (LoadingLayer::m_pInstance) LoadingLayer::m_pInstance->leaveLoading();
     };
+    overlays.showPaySelect = [] { PaySelectLayer::open(); };
     device->setOverlays(std::move(overlays));
     auto guest = g_localizable_string.find("nickyouke");
     if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);

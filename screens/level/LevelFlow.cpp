@@ -4,6 +4,7 @@
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
 #include "board/BoardDialogs.h"
+#include "board/BoardShop.h"
 #include "board/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "screens/level/Add3buLayer.h"
@@ -13,6 +14,7 @@
 #include "screens/level/GameWinLayer.h"
 #include "screens/level/HappyTimeLayer.h"
 #include "screens/level/StandInLayer.h"
+#include "screens/meta/BuyCoinLayer.h"
 
 namespace {
 constexpr int kBannerZ = 40;
@@ -74,11 +76,14 @@ void install() {
     link.OpenTimer = onBoard([](GameLayer& b) { b.OpenTimer(); });
     link.HappyTimeRemoveCallbak = onBoard([](GameLayer& b) { b.HappyTimeRemoveCallbak(); });
     link.callbackAdd3bu = onBoard([](GameLayer& b, bool use) { b.callbackAdd3bu(use); });
+    BoardShop& shop = BoardShop::get();
+    shop.checkPayWay = [](GameLayer&, int product) { BuyCoinLayer::checkPayWay(product); };
 }
 
 void uninstall() {
     BoardDialogs::get() = BoardDialogs();
     BoardLink::get() = BoardLink();
+    BoardShop::get() = BoardShop();
 }
 
 }  // namespace LevelFlow

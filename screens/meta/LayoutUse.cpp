@@ -3,10 +3,14 @@
 
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/AccountSelectLayer.h"
+#include "screens/meta/BuyCoinLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "screens/meta/MergeDataHintLayer.h"
+#include "screens/meta/PayOrShareSelectLayer.h"
+#include "screens/meta/PaySelectLayer.h"
 #include "screens/meta/ServerErrorLayer.h"
 #include "screens/meta/StartLayer.h"
+#include "screens/meta/StoreLayer.h"
 
 const std::vector<LayoutUse>& metaLayoutUses() {
     static const std::vector<LayoutUse> uses = {StartLayer::layoutUse(),
@@ -15,6 +19,10 @@ const std::vector<LayoutUse>& metaLayoutUses() {
                                                 ServerErrorLayer::layoutUse(),
                                                 AccountLoginSuccLayer::layoutUse(),
                                                 LevelLayer1::lowerPageUse(),
-                                                LevelLayer1::upperPageUse()};
+                                                LevelLayer1::upperPageUse(),
+                                                StoreLayer::layoutUse(),
+                                                PaySelectLayer::layoutUse(),
+                                                PayOrShareSelectLayer::layoutUse(),
+                                                BuyCoinLayer::layoutUse()};
     return uses;
 }

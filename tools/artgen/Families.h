@@ -24,6 +24,7 @@ void drawLevelMap(ArtWriter& out);        // map pages, level buttons, clouds, l
 void drawMapDecorations(ArtWriter& out);  // the map's animals and trees, the power flame
 void drawMapControls(ArtWriter& out);     // the map's control bar, menu and star bar
 void drawTutorialAndHelp(ArtWriter& out);  // tutorial steps, prop help rows and demos, pause
+void drawStorePictures(ArtWriter& out);  // coins, power bottles, purchase notices, boosters
 void makeSounds(ArtWriter& out);          // sound effects and music loops (built with LAME)
 
 void drawCovers(ArtWriter& out);             // blocks, crates, webs, mushroom caps, fences

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     art::drawMapDecorations(out);
     art::drawMapControls(out);
     art::drawTutorialAndHelp(out);
+    art::drawStorePictures(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif
