@@ -177,5 +177,6 @@ void DeiceInfo::init() {
 }
 
 std::optional<int> DeiceInfo::takePendingPurchase() {
+    if (c_.pendingPurchase) c_.settledPurchase = c_.pendingPurchase;
     return std::exchange(c_.pendingPurchase, std::nullopt);
 }

@@ -87,6 +87,8 @@ public:
     // The pending-call record (key 25) of the purchase under way, taken once by the purchase
     // callback; nothing when no purchase was started in this process.
     std::optional<int> takePendingPurchase();
+    // The purchase of this pending-call record was credited in this process already.
+    bool purchaseSettled(int pendingCall) const { return c_.settledPurchase == pendingCall; }
 
 private:
     DeiceInfo();
@@ -112,6 +114,7 @@ private:
         std::set<std::string> loggedMissing;
         std::optional<int64_t> lastPayTime;
         std::optional<int> pendingPurchase;
+        std::optional<int> settledPurchase;  // the last one taken by the purchase callback
     };
     Learned c_;
 };

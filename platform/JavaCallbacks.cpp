@@ -38,9 +38,14 @@ void addCoin(int code) {
         store()->setCallUpResult(code);
         // A share may have rewritten the pending call since the payment began: credit the
         // purchase the bridge started, not whatever key 25 holds now.
-        std::optional<int> pending = DeiceInfo::GetInstance()->takePendingPurchase();
+        DeiceInfo* device = DeiceInfo::GetInstance();
+        std::optional<int> pending = device->takePendingPurchase();
+        int recorded = store()->getIntegerForKey(prefs::kPendingCall);
         if (code == TUserDefault::kCallUpSuccess && pending) {
             store()->flushPayBack(*pending / 1000);
+        } else if (code == TUserDefault::kCallUpSuccess && device->purchaseSettled(recorded)) {
+            // A second success for a purchase already credited: the player paid once.
+            eng::log("addCoin %d: purchase %d was credited already", code, recorded / 1000);
         } else {
             store()->flushPayBack(code);
         }

@@ -65,14 +65,16 @@ int BuyCoinLayer::unitPrice(int product) {
     return item ? item->price : kOtherPrice;
 }
 
+// The money path does not wait on the dialog: a purchase is made even when its layout is
+// missing.
 void BuyCoinLayer::checkPayWay(int product) {
-    BuyCoinLayer* dialog = create();
-    if (!dialog) return;
-    dialog->InitType(product, 6);
-    if (dialog->IsEnoughCoin()) {
+    if (coins() < unitPrice(product)) {
+        if (!PayOrShareSelectLayer::initPay(product)) PayOrShareSelectLayer::open();
+        return;
+    }
+    if (BuyCoinLayer* dialog = create()) {
+        dialog->InitType(product, 6);
         dialog->openInContainer(0.8f, 0.99f, 1.5f, true);
-    } else if (!PayOrShareSelectLayer::initPay(product)) {
-        PayOrShareSelectLayer::open();
     }
 }
 
