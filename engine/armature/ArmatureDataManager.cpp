@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/MissingAsset.h"
 
 namespace eng {
 namespace {
@@ -93,7 +94,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (loadedFiles_.count(path)) return true;
     std::string json;
     if (path.empty() || !files->getContents(path, json)) {
-        log("armature file %s: not found", file.c_str());
+        logMissingOnce("armature file " + file + ": not found");
         return false;
     }
     rapidjson::Document doc;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/MissingAsset.h"
 
 namespace eng {
 
@@ -16,8 +17,11 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<AudioBackend>();
 }
 
+// A sound that is not there stays silent on every backend, and says so once.
 std::string AudioEngine::resolve(const std::string& file) const {
-    return FileUtils::getInstance()->fullPathForFilename(file);
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) logMissingOnce("missing sound " + file);
+    return path;
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/base/MissingAsset.h"
 #include "engine/base/PropertyList.h"
 #include "engine/textures/Texture2D.h"
 
@@ -99,7 +100,7 @@ bool ParticleSystem::init(const ParticleSettings& settings) {
 bool ParticleSystem::initWithFile(const std::string& file) {
     PropertyList::Result plist = PropertyList::loadFile(file);
     if (!plist || !plist.root.isDict()) {
-        log("missing particle file %s", file.c_str());
+        logMissingOnce("missing particle file " + file);
         return init(fallbackSettings());
     }
     texture_ = textureBeside(file, plist.root.stringFor("textureFileName"));

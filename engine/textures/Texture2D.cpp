@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "engine/base/MissingAsset.h"
 
 namespace eng {
 namespace {
@@ -72,7 +72,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(name);
     int w = kPlaceholderSide, h = kPlaceholderSide;
     if (path.empty() || !readImageSize(path, w, h)) {
-        log("missing picture %s, drawn as a placeholder", name.c_str());
+        logMissingOnce("missing picture " + name + ", drawn as a placeholder");
         path.clear();
         w = h = kPlaceholderSide;
     }

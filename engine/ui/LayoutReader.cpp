@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/MissingAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -180,7 +181,7 @@ void collectNames(const Node* node, std::set<std::string>& names) {
 Widget* LayoutReader::widgetFromJsonFile(const std::string& file) {
     std::string json;
     if (!FileUtils::getInstance()->getContents(file, json)) {
-        log("layout %s: file not found", file.c_str());
+        logMissingOnce("layout " + file + ": file not found");
         return nullptr;
     }
     rapidjson::Document doc;
