@@ -134,8 +134,8 @@ void readCounts(const eng::PlistValue& dict, const RawLayers& raw, ChengyuInfo& 
 }
 
 // The goal list in its fixed order: board goals first, then fruit colours from 6 down to 1
-// while fewer than four goals stand.
-void makeGoals(const eng::PlistValue& dict, const RawLayers& raw, ChengyuInfo& info) {
+// while fewer than four goals stand. Returns how many goals the file asks for, kept or not.
+int makeGoals(const eng::PlistValue& dict, const RawLayers& raw, ChengyuInfo& info) {
     int ferretCells = raw.rescue.count(kRescueFerret, kRescueFerret);
     int catCells = raw.rescue.count(kRescueCat, kRescueCat);
     int whaleCells = raw.rescue.count(kRescueWhale, kRescueWhale);
@@ -166,12 +166,14 @@ void makeGoals(const eng::PlistValue& dict, const RawLayers& raw, ChengyuInfo& i
     add(elephantCells != 0, ShoujiType::kElephant, info.elephantNum);
     add(info.monsterNum > 0, ShoujiType::kMonster, info.monsterNum);
     add(info.snakeNum > 0, ShoujiType::kSnake, info.snakeNum);
+    int asked = int(goals.size());
     if (goals.size() > size_t(ChengyuInfo::kMaxShouji)) {
         eng::log("Invalid shouji type:%d", int(goals.size()));
         goals.resize(ChengyuInfo::kMaxShouji);
     }
     for (int colour = ShoujiType::kFruit6; colour >= ShoujiType::kFruit1; --colour) {
         int num = LevelReader::toInt(dict.stringFor("fruit_type" + std::to_string(colour)));
+        asked += num > 0;
         add(num > 0 && goals.size() < size_t(ChengyuInfo::kMaxShouji), colour, num);
     }
     info.shoujiCount = int(goals.size());
@@ -179,6 +181,7 @@ void makeGoals(const eng::PlistValue& dict, const RawLayers& raw, ChengyuInfo& i
         info.shoujiType[i] = goals[i].first;
         info.shoujiNum[i] = goals[i].second;
     }
+    return asked;
 }
 
 }  // namespace
@@ -200,7 +203,7 @@ int LevelReader::toInt(const std::string& text) {
 }
 
 std::unique_ptr<ChengyuInfo> LevelReader::read(const eng::PlistValue& dict, int index,
-                                               std::string& error) {
+                                               std::string& error, int* goalsAsked) {
     if (!dict.isDict()) {
         error = "the root is not a dictionary";
         return nullptr;
@@ -216,18 +219,19 @@ std::unique_ptr<ChengyuInfo> LevelReader::read(const eng::PlistValue& dict, int 
     findUsedRows(raw.one, *info);
     readCounts(dict, raw, *info);
     shiftGrids(raw, *info);
-    makeGoals(dict, raw, *info);
+    int asked = makeGoals(dict, raw, *info);
+    if (goalsAsked) *goalsAsked = asked;
     return info;
 }
 
 std::unique_ptr<ChengyuInfo> LevelReader::readFile(const std::string& name, int index,
-                                                   std::string& error) {
+                                                   std::string& error, int* goalsAsked) {
     auto plist = eng::PropertyList::loadFile(name);
     if (!plist) {
         error = plist.error;
         return nullptr;
     }
-    return read(plist.root, index, error);
+    return read(plist.root, index, error, goalsAsked);
 }
 
 std::unique_ptr<ChengyuInfo> LevelReader::readString(const std::string& xml, int index,

@@ -10,11 +10,13 @@
 class LevelReader {
 public:
     // A complete record for level index `index`, or null with `error` telling what is wrong.
+    // `goalsAsked`, when given, receives the number of goals the file asks for: more than the
+    // record's four means some are dropped.
     static std::unique_ptr<ChengyuInfo> read(const eng::PlistValue& dict, int index,
-                                             std::string& error);
+                                             std::string& error, int* goalsAsked = nullptr);
     // The same from a level file (asset name or absolute path) or from its text.
     static std::unique_ptr<ChengyuInfo> readFile(const std::string& name, int index,
-                                                 std::string& error);
+                                                 std::string& error, int* goalsAsked = nullptr);
     static std::unique_ptr<ChengyuInfo> readString(const std::string& xml, int index,
                                                    std::string& error);
 

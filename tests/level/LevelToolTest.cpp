@@ -43,7 +43,11 @@ TEST(LevelTool, RejectedFilesFailWithTheReason) {
     ToolRun check = runTool("check '" + dir + "' 2>&1");
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("2 level files checked, 1 rejected"), std::string::npos) << check.out;
-    EXPECT_EQ(runTool("check '" + sampleLevelRoot() + "level' 2>&1").status, 0);
+    // The samples that show the loader dropping goals are the only ones the check refuses.
+    ToolRun samples = runTool("check '" + sampleLevelRoot() + "level' 2>&1");
+    EXPECT_EQ(samples.status, 1);
+    EXPECT_NE(samples.out.find("4 level files checked, 2 rejected"), std::string::npos)
+        << samples.out;
     removeTree(dir);
 }
 
@@ -68,4 +72,32 @@ TEST(LevelTool, CheckRejectsCoverCodesTheBoardCannotBuild) {
         EXPECT_NE(check.out.find(line), std::string::npos) << line << "\n" << check.out;
     }
     removeTree(dir);
+}
+
+// The record keeps four goals; a file asking for more would hide one from the player, so the
+// check rejects it, counting fruit goals too. The loader's own line stays off standard output.
+TEST(LevelTool, CheckRejectsMoreThanFourGoals) {
+    const LevelEntries four = {{"one", "121"}, {"hetao", "2"}, {"duye", "1"}, {"fruit_type3", "9"}};
+    LevelEntries fiveBoard = four;
+    fiveBoard.erase(fiveBoard.end() - 1);
+    fiveBoard.insert(fiveBoard.end(), {{"box", "3"}, {"pig_num", "1"}});
+    LevelEntries fiveFruit = four;
+    fiveFruit.push_back({"fruit_type1", "4"});
+    struct Case {
+        const LevelEntries* entries;
+        bool rejected;
+    };
+    for (const Case& c : {Case{&four, false}, Case{&fiveBoard, true}, Case{&fiveFruit, true}}) {
+        std::string dir = makeTempDir();
+        eng::FileUtils::writeFileAtomically(dir + "GameString001.xml", levelXml(*c.entries));
+        ToolRun check = runTool("check '" + dir + "' 2>&1");
+        EXPECT_EQ(check.status, c.rejected ? 1 : 0) << check.out;
+        EXPECT_EQ(check.out.find("GameString001.xml: more than four goals") != std::string::npos,
+                  c.rejected)
+            << check.out;
+        ToolRun dump = runTool("dump '" + dir + "GameString001.xml' 2>/dev/null");
+        EXPECT_EQ(dump.status, 0);
+        EXPECT_EQ(outputLines(dump.out).size(), 1u) << dump.out;
+        removeTree(dir);
+    }
 }

@@ -64,17 +64,21 @@ int check(const std::string& dir) {
     for (auto& name : files) {
         std::string error;
         std::string path = absolute(dir + "/" + name);
-        auto info = LevelReader::readFile(path, levelNumber(name) - 1, error);
+        int goalsAsked = 0;
+        auto info = LevelReader::readFile(path, levelNumber(name) - 1, error, &goalsAsked);
         if (!info) {
             std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
             ++rejected;
             continue;
         }
-        // A file the loader takes may still hold cells the board cannot build as written.
+        // A file the loader takes may still hold cells the board cannot build as written, or
+        // goals the record cannot keep (the player would never see them).
         std::vector<LevelFault> faults = LevelCheck::faults(*info);
         for (const LevelFault& fault : faults)
             std::fprintf(stderr, "%s: %s\n", name.c_str(), LevelCheck::describe(fault).c_str());
-        if (!faults.empty()) ++rejected;
+        bool tooManyGoals = goalsAsked > ChengyuInfo::kMaxShouji;
+        if (tooManyGoals) std::fprintf(stderr, "%s: more than four goals\n", name.c_str());
+        if (!faults.empty() || tooManyGoals) ++rejected;
     }
     std::printf("%zu level files checked, %d rejected\n", files.size(), rejected);
     return rejected ? 1 : 0;

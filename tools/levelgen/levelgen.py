@@ -16,6 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the tool leaves nothing behind in the source tree
 
+import goals  # noqa: E402
 import levels  # noqa: E402
 import obstacles  # noqa: E402
 import tutorial  # noqa: E402
@@ -132,6 +133,9 @@ def level_file(level):
         entries.append(("duye", level.duye))
     for colour, count in sorted(level.goals.items()):
         entries.append((f"fruit_type{colour}", count))
+    asked = goals.goal_count(entries)
+    if asked > goals.MAX_GOALS:
+        sys.exit(f"level {level.number}: {asked} goals, more than four")
     return plist(entries)
 
 
