@@ -101,3 +101,37 @@ TEST(LevelTool, CheckRejectsMoreThanFourGoals) {
         removeTree(dir);
     }
 }
+
+// Each element is a condition on the file; the groups follow from the elements, and the goals
+// are the record's, in its order.
+TEST(LevelTool, ElementsNamesWhatEachLevelUses) {
+    std::string dir = makeTempDir();
+    eng::FileUtils::writeFileAtomically(
+        dir + "GameString007.xml",
+        levelXml({{"one", "1231"}, {"two", "1176"}, {"three", "0B0N"}, {"time", "60"}}));
+    eng::FileUtils::writeFileAtomically(dir + "GameString008.xml",
+                                        levelXml({{"one", "111 111"},
+                                                  {"zhiding", "006"},
+                                                  {"eff_set", "400"},
+                                                  {"rescue", "BB0"},
+                                                  {"weilan", "005"},
+                                                  {"trans", "000 010"},
+                                                  {"line_xiaochu", "3"}}));
+    const char* expected[] = {
+        R"({"level":7,"elements":["block","double-block","cloud","pig","walnut","discolour",)"
+        R"("timed"],"groups":["obstacles","creatures","pieces"],"goals":[[7,2]]})",
+        R"({"level":8,"elements":["fence","walnut","conveyor","cat","preset-special",)"
+        R"("line-goal"],"groups":["obstacles","pieces"],"goals":[[14,3],[20,1]]})",
+    };
+    ToolRun all = runTool("elements '" + dir + "'");
+    EXPECT_EQ(all.status, 0);
+    std::vector<std::string> lines = outputLines(all.out);
+    ASSERT_EQ(lines.size(), 2u) << all.out;
+    EXPECT_EQ(lines[0], expected[0]);
+    EXPECT_EQ(lines[1], expected[1]);
+    ToolRun one = runTool("elements '" + dir + "GameString008.xml'");
+    EXPECT_EQ(outputLines(one.out), std::vector<std::string>{expected[1]});
+    eng::FileUtils::writeFileAtomically(dir + "GameString009.xml", levelXml({{"one", "1#"}}));
+    EXPECT_EQ(runTool("elements '" + dir + "' 2>/dev/null").status, 1);
+    removeTree(dir);
+}

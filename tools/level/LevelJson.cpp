@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "level/LevelElements.h"
+
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -89,6 +91,34 @@ std::string levelToJson(const ChengyuInfo& info) {
     num("monsterNum", info.monsterNum);
     num("snakeNum", info.snakeNum);
     num("snakeHp", info.snakeHp);
+    w.EndObject();
+    return out.GetString();
+}
+
+std::string elementsToJson(const ChengyuInfo& info, int number) {
+    rapidjson::StringBuffer out;
+    Writer w(out);
+    std::vector<const LevelElement*> used = LevelElements::of(info);
+    w.StartObject();
+    w.Key("level");
+    w.Int(number);
+    w.Key("elements");
+    w.StartArray();
+    for (const LevelElement* e : used) w.String(e->name);
+    w.EndArray();
+    w.Key("groups");
+    w.StartArray();
+    for (const std::string& g : LevelElements::groupsOf(used)) w.String(g.c_str());
+    w.EndArray();
+    w.Key("goals");
+    w.StartArray();
+    for (int i = 0; i < info.shoujiCount; ++i) {
+        w.StartArray();
+        w.Int(info.shoujiType[i]);
+        w.Int(info.shoujiNum[i]);
+        w.EndArray();
+    }
+    w.EndArray();
     w.EndObject();
     return out.GetString();
 }

@@ -1,4 +1,5 @@
-// orchard-level: prints a level file as JSON, or checks every level file of a folder.
+// orchard-level: prints a level file as JSON, checks every level file of a folder, or names the
+// elements of levels.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -16,7 +17,10 @@ namespace {
 
 const eng::Usage kUsage("orchard-level",
                         "usage: orchard-level dump FILE   print the level record of FILE as JSON\n"
-                        "       orchard-level check DIR   check every GameString%03d.xml of DIR\n");
+                        "       orchard-level check DIR   check every GameString%03d.xml of DIR\n"
+                        "       orchard-level elements FILE|DIR\n"
+                        "                                 the elements, groups and goals of each "
+                        "level\n");
 
 std::string absolute(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
@@ -48,18 +52,24 @@ int dump(const std::string& file) {
     return 0;
 }
 
-int check(const std::string& dir) {
+// The level files of `dir` in level order; false when the folder cannot be read.
+bool levelFiles(const std::string& dir, std::vector<std::string>& files) {
     DIR* d = opendir(dir.c_str());
     if (!d) {
         std::fprintf(stderr, "%s: cannot open the folder\n", dir.c_str());
-        return 1;
+        return false;
     }
-    std::vector<std::string> files;
     while (dirent* e = readdir(d)) {
         if (levelNumber(e->d_name) > 0) files.push_back(e->d_name);
     }
     closedir(d);
     std::sort(files.begin(), files.end());
+    return true;
+}
+
+int check(const std::string& dir) {
+    std::vector<std::string> files;
+    if (!levelFiles(dir, files)) return 1;
     int rejected = 0;
     for (auto& name : files) {
         std::string error;
@@ -84,6 +94,32 @@ int check(const std::string& dir) {
     return rejected ? 1 : 0;
 }
 
+// One line per level file; a file that does not load is named on stderr and fails the run.
+int elements(const std::string& path) {
+    std::vector<std::string> files;
+    DIR* d = opendir(path.c_str());
+    if (d) {
+        closedir(d);
+        if (!levelFiles(path, files)) return 1;
+        for (auto& name : files) name = path + "/" + name;
+    } else {
+        files.push_back(path);
+    }
+    int failed = 0;
+    for (const std::string& file : files) {
+        std::string error;
+        int number = levelNumber(file);
+        auto info = LevelReader::readFile(absolute(file), std::max(number - 1, 0), error);
+        if (!info) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("%s\n", elementsToJson(*info, number > 0 ? number : 1).c_str());
+    }
+    return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +129,6 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     if (command == "dump") return dump(argv[2]);
     if (command == "check") return check(argv[2]);
+    if (command == "elements") return elements(argv[2]);
     return kUsage.fail("unknown command " + command);
 }
