@@ -148,6 +148,7 @@ bool GameLayer::popGuideUI(int level) {
     bool fewStars = GameDao::GetInstance()->getJustStar(level) < 3;
     if ((level == 7 || level == 8) && fewStars) {
         if (eng::Node* hint = hud.get("Button_hint")) {
+            hint->stopAllActions();
             hint->runAction(
                 eng::Repeat::create(eng::Sequence::create({eng::ScaleTo::create(1.0f, 1.3f),
                                                            eng::ScaleTo::create(1.0f, 1.0f)}),
