@@ -4,21 +4,12 @@
 
 #include <algorithm>
 
+#include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
 #include "store/GameDao.h"
 #include "tests/guide/GuideFixture.h"
 
 namespace {
-// Counts the pre-level props the board applies at the end of its opening.
-class StartBuyBoard : public GameLayer {
-public:
-    void doItemFromStartBuy() override {
-        ++applied;
-        GameLayer::doItemFromStartBuy();
-    }
-    int applied = 0;
-};
-
 bool shows(const GuideLayer* g, const std::string& name) {
     auto names = g->shownNames();
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -260,12 +251,16 @@ TEST_F(GuideTest, ATouchWhileTheBoardRefusesTouchesIsSwallowed) {
 TEST_F(GuideTest, PropsBoughtBeforeTheLevelAreNotAppliedUnderATutorial) {
     struct Case {
         int level;
-        int applied;
-    } cases[] = {{1, 0}, {7, 1}};
+        bool applied;
+    } cases[] = {{1, false}, {7, true}};
     for (const Case& c : cases) {
-        auto* board = HeadlessLevel::open<StartBuyBoard>(c.level);
+        g_use_addstep_ = true;  // three more moves bought in the entry dialog
+        GameLayer* board = HeadlessLevel::open<GameLayer>(c.level);
+        int moves = board->levelInfo ? board->levelInfo->moves : 0;
         ASSERT_TRUE(waitForPlay(board));
-        EXPECT_EQ(board->applied, c.applied) << c.level;
-        EXPECT_EQ(guideOf(board) != nullptr, c.applied == 0) << c.level;
+        EXPECT_EQ(!g_use_addstep_, c.applied) << c.level;
+        EXPECT_EQ(board->attempt.movesLeft > moves, c.applied) << c.level;
+        EXPECT_EQ(guideOf(board) != nullptr, !c.applied) << c.level;
+        g_use_addstep_ = false;
     }
 }
