@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
+#include "screens/level/HintLayer.h"
 #include "screens/meta/PayOrShareSelectLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -171,9 +172,9 @@ void BuyCoinLayer::BackFunc() {
     close();
 }
 
-// The hint dialog comes with the level's help; until then the button only says so.
+// The prop help, full list, in a container of its own over this dialog.
 void BuyCoinLayer::HelpFunc() {
-    eng::log("buy coin help: no hint dialog yet");
+    HintLayer::create()->openIn(this, 0.8f, 0.5f);
 }
 
 bool BuyCoinLayer::backClick() {

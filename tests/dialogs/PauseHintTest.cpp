@@ -16,6 +16,7 @@
 #include "screens/level/HintLayer.h"
 #include "screens/level/LevelOverlays.h"
 #include "screens/level/PauseLayer.h"
+#include "screens/meta/BuyCoinLayer.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -239,4 +240,20 @@ TEST_F(PauseHint, TheBoardsHintButtonStopsItsPulseAndOpensTheHelp) {
             found |= dynamic_cast<HintLayer*>(inner) != nullptr;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(PauseHint, TheCoinPurchaseDialogOpensTheFullHelp) {
+    BuyCoinLayer* dialog = BuyCoinLayer::create();
+    scene()->addChild(dialog);
+    dialog->InitType(201, 6);
+    dialog->HelpFunc();
+    HintLayer* help = nullptr;
+    for (eng::Node* child : dialog->getChildren()) {
+        for (eng::Node* inner : child->getChildren()) {
+            if (auto* h = dynamic_cast<HintLayer*>(inner)) help = h;
+        }
+    }
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getRowCount(), 7);
+    EXPECT_EQ(ZhuyanLayer::addLayer, 1);
 }
