@@ -76,6 +76,25 @@ endif()
 orchard_settings_get(seal_crc_start "${settings_json}" sealCrcStart NUMBER)
 if(NOT seal_crc_start MATCHES "^(0|[1-9][0-9]*)$" OR seal_crc_start GREATER 4294967295)
     orchard_settings_fail("\"sealCrcStart\" must be a whole number 0 to 4294967295")
+orchard_settings_get(payload_key "${settings_json}" payloadKey STRING)
+if(NOT payload_key MATCHES "^[0-9a-f]+$")
+    orchard_settings_fail("\"payloadKey\" must be 32 lowercase hexadecimal digits")
+endif()
+string(LENGTH "${payload_key}" payload_key_length)
+if(NOT payload_key_length EQUAL 32)
+    orchard_settings_fail("\"payloadKey\" must be 32 lowercase hexadecimal digits")
+endif()
+# Server addresses: "" means none (every request counts as unanswered).
+foreach(name gameServerBase accountServerBase serverCaFile)
+    orchard_settings_get(value "${settings_json}" ${name} STRING)
+    if(value MATCHES "[\"\\\\]")
+        orchard_settings_fail("\"${name}\" must not hold quotes or backslashes")
+    endif()
+    set(setting_${name} "${value}")
+endforeach()
+if(NOT setting_gameServerBase MATCHES "^(|https?://[^/]+)$"
+   OR NOT setting_accountServerBase MATCHES "^(|https?://[^/]+)$")
+    orchard_settings_fail("server bases must be \"\" or http(s)://host[:port] without a path")
 endif()
 orchard_settings_distinct_numbers(markers "${settings_json}" prefMarkers 10 4294967295)
 # 72 distinct numbers, none above 71: every bit position exactly once.
@@ -104,6 +123,12 @@ foreach(i RANGE 0 28 2)
     list(APPEND seal_key_bytes "0x${byte}")
 endforeach()
 list(JOIN seal_key_bytes ", " SEAL_KEY)
+set(payload_key_bytes)
+foreach(i RANGE 0 30 2)
+    string(SUBSTRING "${payload_key}" ${i} 2 byte)
+    list(APPEND payload_key_bytes "0x${byte}")
+endforeach()
+list(JOIN payload_key_bytes ", " PAYLOAD_KEY)
 list(JOIN markers "u, " PREF_MARKERS)
 list(JOIN move_seq ", " PREF_MOVE_SEQ)
 
@@ -127,6 +152,11 @@ inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
 // Sealing of best results: never change these once results are stored with them.
 inline constexpr uint8_t kSealKey[15] = {@SEAL_KEY@};
 inline constexpr uint32_t kSealCrcStart = @seal_crc_start@u;
+// Shared with both servers: scrambles request and answer bodies.
+inline constexpr uint8_t kPayloadKey[16] = {@PAYLOAD_KEY@};
+inline constexpr const char* kGameServerBase = \"@setting_gameServerBase@\";
+inline constexpr const char* kAccountServerBase = \"@setting_accountServerBase@\";
+inline constexpr const char* kServerCaFile = \"@setting_serverCaFile@\";
 
 }  // namespace build_settings
 ")

@@ -35,7 +35,7 @@ macro(orchard_layer name)
 endmacro()
 
 # Lowest first. A new folder or subfolder of its own is one more line here.
-orchard_layer(engine PATHS engine PACKAGES pugixml::pugixml Threads::Threads)
+orchard_layer(engine PATHS engine PACKAGES pugixml::pugixml CURL::libcurl Threads::Threads)
 orchard_layer(engine_sdl PATHS engine/platform/sdl LINKS engine PACKAGES PkgConfig::SDL2)
 orchard_layer(clock PATHS platform/clock)
 orchard_layer(netutil PATHS net/Util net/StringUtil net/Md5 net/Base64)

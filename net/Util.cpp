@@ -1,4 +1,5 @@
-// Text and byte helpers: JSON fragments, nicknames, the CRC and the sealing, invite codes.
+// Text and byte helpers: JSON fragments, nicknames, the CRC and the sealing, the string hash,
+// the payload encoding, invite codes.
 #include "net/Util.h"
 
 #include <array>
@@ -138,4 +139,94 @@ uint32_t Util::getUserIdByCode(const std::string& code) {
     }
     uint32_t r = static_cast<uint32_t>(v >> 32);
     return static_cast<uint32_t>(v) ^ (r * 0x01010101u);
+}
+
+std::string Util::hashCode(std::string_view text) {
+    uint32_t h = 0;
+    for (size_t i = 0; i < text.size(); i += 2) h = h * 31 + static_cast<uint8_t>(text[i]);
+    return std::to_string(h & 0x7fffffffu);
+}
+
+const Util::PayloadKey& Util::payloadKey() {
+    static const PayloadKey key = [] {
+        PayloadKey k{};
+        for (size_t i = 0; i < k.size(); ++i) k[i] = build_settings::kPayloadKey[i];
+        return k;
+    }();
+    return key;
+}
+
+namespace {
+
+// The key as it scrambles a body of `n` bytes: every byte XORed with n mod 256.
+Util::PayloadKey keyForLength(const Util::PayloadKey& key, size_t n) {
+    Util::PayloadKey k = key;
+    for (uint8_t& b : k) b ^= static_cast<uint8_t>(n);
+    return k;
+}
+
+}  // namespace
+
+bool Util::parsePayloadKey(std::string_view hex, PayloadKey& key) {
+    if (hex.size() != 32) return false;
+    PayloadKey k{};
+    for (size_t i = 0; i < k.size(); ++i) {
+        int hi = hexValue(hex[2 * i]), lo = hexValue(hex[2 * i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        k[i] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    key = k;
+    return true;
+}
+
+std::string Util::httpEnData(std::string_view body, const PayloadKey& key) {
+    size_t n = body.size();
+    PayloadKey k = keyForLength(key, n);
+    std::string out(n + 2, '\0');
+    uint8_t sum = static_cast<uint8_t>(n);
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t b = static_cast<uint8_t>(body[i]);
+        sum ^= b;
+        out[i] = static_cast<char>(b ^ k[i % 16]);
+    }
+    out[n] = static_cast<char>(sum ^ k[n % 16]);
+    out[n + 1] = 0x01;
+    return out;
+}
+
+bool Util::httpDeData(std::string_view data, std::string& text, const PayloadKey& key) {
+    if (data.size() < 2 || static_cast<uint8_t>(data.back()) != 0x01) return false;
+    size_t n = data.size() - 2;
+    PayloadKey k = keyForLength(key, n);
+    std::string plain(n, '\0');
+    uint8_t sum = static_cast<uint8_t>(n);
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t b = static_cast<uint8_t>(data[i]) ^ k[i % 16];
+        sum ^= b;
+        plain[i] = static_cast<char>(b);
+    }
+    uint8_t check = static_cast<uint8_t>(data[n]) ^ k[n % 16];
+    if (check != sum) return false;
+    text = std::move(plain);
+    return true;
+}
+
+namespace {
+
+// The first draw of lrand48 after srand48(id), made on a state of its own (nrand48) so that a
+// code never disturbs the game's seeded sequence.
+long firstDrawAfterSeed(uint32_t id) {
+    unsigned short state[3] = {0x330E, static_cast<unsigned short>(id & 0xffff),
+                               static_cast<unsigned short>(id >> 16)};
+    return nrand48(state);
+}
+
+constexpr uint32_t kByteSpread = 0x01010101u;
+
+}  // namespace
+
+std::string Util::getCodeById(uint32_t id) {
+    uint64_t r = static_cast<uint64_t>(firstDrawAfterSeed(id) % 95 + 128);
+    uint64_t code = (r << 32) + (id ^ static_cast<uint32_t>(r * kByteSpread));
+    return std::to_string(code);
 }

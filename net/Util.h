@@ -1,10 +1,13 @@
 // Text and byte helpers shared by the server frame, the bridge and the database: JSON fragments,
-// nickname encoding, the CRC and the sealing of best results, invite codes.
+// nickname encoding, the CRC and the sealing of best results, the string hash, the request
+// payload encoding, invite codes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Util {
 public:
@@ -26,6 +29,28 @@ public:
     // The unsealed text, "" for an empty, odd-length or non-hex input or one without a zero byte.
     static std::string deData(const std::string& sealed);
 
+    // The string hash: every second byte from the first, h = h * 31 + byte, top bit cleared.
+    static std::string hashCode(std::string_view text);
+
+    // The 16 bytes shared with both servers that scramble request and answer bodies.
+    using PayloadKey = std::array<uint8_t, 16>;
+
+    // The payload key of this build.
+    static const PayloadKey& payloadKey();
+    // Reads 32 hexadecimal digits; false (and `key` untouched) for anything else.
+    static bool parsePayloadKey(std::string_view hex, PayloadKey& key);
+    // n body bytes become n + 2: scrambled body, scrambled checksum, 0x01.
+    static std::string httpEnData(std::string_view body, const PayloadKey& key = payloadKey());
+    // False for fewer than 2 bytes, a last byte other than 0x01 or a wrong checksum.
+    static bool httpDeData(std::string_view data, std::string& text,
+                           const PayloadKey& key = payloadKey());
+
+    // Invite codes: the account id (a 32-bit value) hidden under a byte drawn from the id.
+    static std::string getCodeById(uint32_t id);
     // The account id an invite code stands for (the code's digits as one 64-bit number).
     static uint32_t getUserIdByCode(const std::string& code);
+
+    // Direction signs of reward fly-out curves.
+    static int getBezierX(float a, float b) { return b > a ? 1 : -1; }
+    static int getBezierY(float a, float b) { return b > a ? -1 : 1; }
 };

@@ -1,0 +1,177 @@
+// orchard-server: the game's local game and account server on 127.0.0.1, state in a SQLite file.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/server/Server.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: orchard-server --port P --db FILE [--time T] [--fault KIND[:METHOD]]... [--stall S]\n"
+    "                      [--rotate-session] [--redeem CODE=member:n,...]... [--log FILE]\n"
+    "  --port P          port on 127.0.0.1 (0: a free one); prints {\"port\":P} once listening\n"
+    "  --db FILE         SQLite file holding accounts, records, results, friends and mail\n"
+    "  --time T          answer this server time (seconds) instead of the clock's\n"
+    "  --fault KIND      spoil every answer (of METHOD): status500 garbage badsum lastbyte\n"
+    "                    notjson nosuccess short stall\n"
+    "  --stall S         seconds a stalled answer keeps silent (default 12)\n"
+    "  --rotate-session  a new jsessionid on every answer\n"
+    "  --redeem CODE=... a redeem code and what it gives, once per account (gold:100,hammer:1)\n"
+    "  --log FILE        append each decoded request as {\"path\":...,\"fields\":{...}}\n"
+    "GET /control?fault=KIND&method=M&count=N spoils the next N answers; fault=none clears.\n";
+
+int bad(const std::string& why) {
+    std::fprintf(stderr, "orchard-server: %s (see --help)\n", why.c_str());
+    return 2;
+}
+
+bool wholeNumber(const std::string& text, long lo, long hi, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+// "CODE=gold:100,hammer:2"
+bool parseRedeem(const std::string& text, server::RedeemTable& table) {
+    size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    auto& gifts = table[text.substr(0, eq)];
+    size_t pos = eq + 1;
+    while (pos <= text.size()) {
+        size_t end = text.find(',', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string item = text.substr(pos, end - pos);
+        size_t colon = item.find(':');
+        long n = 0;
+        if (colon == std::string::npos || colon == 0 ||
+            !wholeNumber(item.substr(colon + 1), 0, 1000000, n)) {
+            return false;
+        }
+        gifts[item.substr(0, colon)] = n;
+        pos = end + 1;
+    }
+    return true;
+}
+
+// Returns -1 when the options are good, else the exit status (0 for --help).
+int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults& faults) {
+    std::vector<std::string> a(argv + 1, argv + argc);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& opt = a[i];
+        if (opt == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (opt == "--rotate-session") {
+            o.rotateSession = true;
+            continue;
+        }
+        if (i + 1 >= a.size()) return bad(opt + " needs a value or is unknown");
+        const std::string& v = a[++i];
+        long n = 0;
+        if (opt == "--port" && wholeNumber(v, 0, 65535, n)) {
+            o.port = static_cast<int>(n);
+        } else if (opt == "--db") {
+            o.db = v;
+        } else if (opt == "--time" && wholeNumber(v, 0, 0x7fffffffL, n)) {
+            o.fixedTime = n;
+        } else if (opt == "--stall" && wholeNumber(v, 0, 3600, n)) {
+            o.stallSeconds = static_cast<int>(n);
+        } else if (opt == "--log") {
+            o.logPath = v;
+        } else if (opt == "--redeem" && parseRedeem(v, o.redeem)) {
+        } else if (opt == "--fault" &&
+                   server::faultByName(v.substr(0, v.find(':'))) != server::FaultKind::None) {
+            size_t colon = v.find(':');
+            faults.add(server::faultByName(v.substr(0, colon)),
+                       colon == std::string::npos ? "" : v.substr(colon + 1), -1);
+        } else {
+            return bad("bad " + opt + " " + v);
+        }
+    }
+    if (o.port < 0 || o.db.empty()) return bad("--port and --db are needed");
+    return -1;
+}
+
+int listenOn(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(fd, 64) != 0) {
+        return -1;
+    }
+    return fd;
+}
+
+int boundPort(int fd) {
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return ntohs(addr.sin_port);
+}
+
+void serve(server::Server& srv, int fd) {
+    server::WireRequest request;
+    if (server::readRequest(fd, request)) {
+        server::Reply reply = srv.handle(request);
+        if (reply.stallSeconds > 0) {
+            // The fault under test: the client must give up on its own.
+            std::this_thread::sleep_for(std::chrono::seconds(reply.stallSeconds));
+        } else {
+            server::writeResponse(fd, reply.status, reply.body);
+        }
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options;
+    server::Faults faults;
+    int status = parseOptions(argc, argv, options, faults);
+    if (status >= 0) return status;
+    server::Ledger ledger;
+    std::string error;
+    if (!ledger.open(options.db, error)) {
+        std::fprintf(stderr, "orchard-server: cannot use %s: %s\n", options.db.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    int listener = listenOn(options.port);
+    if (listener < 0) {
+        std::fprintf(stderr, "orchard-server: cannot listen on port %d: %s\n", options.port,
+                     std::strerror(errno));
+        return 1;
+    }
+    server::Server srv(options, ledger, faults);
+    std::printf("{\"port\":%d}\n", boundPort(listener));
+    std::fflush(stdout);
+    for (;;) {
+        int fd = ::accept(listener, nullptr, nullptr);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return 1;
+        }
+        std::thread(serve, std::ref(srv), fd).detach();
+    }
+}
