@@ -62,6 +62,39 @@ constexpr int kPowerGiftTime = 48;
 constexpr int kFirstRunTime = 49;
 constexpr int kRateRewardSettled = 50;
 
+// The keys the server methods and the login merge carry (the account record's mirror).
+namespace account {
+constexpr int kGold = 1;
+constexpr int kHammer = 2;
+constexpr int kMagicbar = 3;
+constexpr int kAddstep = 4;
+constexpr int kSupermagic = 5;
+constexpr int kAddtime = 6;
+constexpr int kFlush = 7;
+constexpr int kBestLevel = 8;
+constexpr int kPowerNum = 12;
+constexpr int kPowerBottle5 = 13;
+constexpr int kPowerBottle30 = 14;
+constexpr int kPowerTime = 16;
+constexpr int kRateTime = 17;  // last rate-the-game action
+constexpr int kUserId = 23;    // server account id
+constexpr int kSliver = 28;
+constexpr int kQcount = 29;
+constexpr int kQtime = 30;
+constexpr int kQftime = 31;
+constexpr int kToolswap = 32;
+constexpr int kUnlimitedPowerStart = 35;
+constexpr int kNewPlayerPack = 37;
+constexpr int kPowerBottle1 = 38;
+constexpr int kPayNum = 41;
+constexpr int kBtype = 42;
+constexpr int kBtime = 43;
+constexpr int kNextStarReward = 46;
+constexpr int kGiftsToday = 47;
+constexpr int kLastGift = 48;
+constexpr int kRateSettled = 50;
+}  // namespace account
+
 enum class LegacyKind { None, Integer, Boolean };
 // What the local-data reset does to a key.
 enum class ResetRule { Keep, Value, AddHundred, Now };

@@ -1,0 +1,13 @@
+// The registered hooks and the values left for screens.
+#include "net/NetHooks.h"
+
+std::function<DeviceProfile()> NetHooks::device;
+std::function<int64_t()> NetHooks::gameClock;
+MonotonicClock* NetHooks::monotonic = nullptr;
+
+int NetResults::loginRes = 0;
+int NetResults::rankPara = 0;
+std::function<void(int)> NetResults::rankSetPara;
+int NetResults::retTodayShareCoin = 0;
+int NetResults::retTotalShareCoin = 0;
+int NetResults::retNowShareCoin = 0;

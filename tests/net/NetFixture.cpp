@@ -1,0 +1,75 @@
+// Server layer test fixture.
+#include "tests/net/NetFixture.h"
+
+#include <rapidjson/document.h>
+
+#include "engine/network/HttpClient.h"
+#include "net/NetHooks.h"
+#include "engine/base/FileUtils.h"
+
+void NetTest::SetUp() {
+    EngineFixture::SetUp();
+    prefs()->setClock(&clock_);
+    prefs()->setOutbox(&outbox_);
+    prefs()->initData(deviceId_);
+    std::string device = deviceId_;
+    NetHooks::device = [device] {
+        DeviceProfile d;
+        d.appVersion = "1.0";
+        d.deviceSys = "Linux";
+        d.deviceId = device;
+        d.deviceType = "desktop";
+        d.accountId = std::string(32, '1');
+        d.headImageUrl = "http://img/h.png";
+        d.nickName = "6162";
+        return d;
+    };
+    NetHooks::gameClock = [this] { return clock_.now(); };
+    http()->init();
+    http()->setServerBases("", "");
+    NetResults::loginRes = 0;
+    NetResults::rankPara = 0;
+}
+
+void NetTest::TearDown() {
+    servers_.clear();
+    NetHooks::device = nullptr;
+    NetHooks::gameClock = nullptr;
+    while (HttpUtil::getData()) {
+    }
+    while (eng::HttpClient::getInstance()->runOnce()) {
+    }
+    prefs()->setClock(nullptr);
+    prefs()->setOutbox(nullptr);
+    EngineFixture::TearDown();
+}
+
+LocalServer& NetTest::startServer(const std::vector<std::string>& args) {
+    std::string dir = dataDir() + "server" + std::to_string(servers_.size()) + "/";
+    eng::FileUtils::createDirectories(dir);
+    servers_.push_back(std::make_unique<LocalServer>(dir, args));
+    http()->setServerBases(servers_.back()->base(), servers_.back()->base());
+    return *servers_.back();
+}
+
+std::vector<std::pair<std::string, std::string>> NetTest::loggedFields(size_t n) const {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<std::string> lines = servers_.back()->requests();
+    if (n >= lines.size()) return fields;
+    rapidjson::Document d;
+    d.Parse(lines[n].c_str());
+    if (!d.IsObject() || !d.HasMember("fields") || !d["fields"].IsObject()) return fields;
+    for (const auto& m : d["fields"].GetObject()) {
+        fields.emplace_back(m.name.GetString(),
+                            std::string(m.value.GetString(), m.value.GetStringLength()));
+    }
+    return fields;
+}
+
+std::string NetTest::loggedPath(size_t n) const {
+    std::vector<std::string> lines = servers_.back()->requests();
+    if (n >= lines.size()) return "";
+    rapidjson::Document d;
+    d.Parse(lines[n].c_str());
+    return d.IsObject() && d.HasMember("path") && d["path"].IsString() ? d["path"].GetString() : "";
+}
