@@ -76,6 +76,7 @@ endif()
 orchard_settings_get(seal_crc_start "${settings_json}" sealCrcStart NUMBER)
 if(NOT seal_crc_start MATCHES "^(0|[1-9][0-9]*)$" OR seal_crc_start GREATER 4294967295)
     orchard_settings_fail("\"sealCrcStart\" must be a whole number 0 to 4294967295")
+endif()
 orchard_settings_get(payload_key "${settings_json}" payloadKey STRING)
 if(NOT payload_key MATCHES "^[0-9a-f]+$")
     orchard_settings_fail("\"payloadKey\" must be 32 lowercase hexadecimal digits")
@@ -152,6 +153,7 @@ inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
 // Sealing of best results: never change these once results are stored with them.
 inline constexpr uint8_t kSealKey[15] = {@SEAL_KEY@};
 inline constexpr uint32_t kSealCrcStart = @seal_crc_start@u;
+
 // Shared with both servers: scrambles request and answer bodies.
 inline constexpr uint8_t kPayloadKey[16] = {@PAYLOAD_KEY@};
 inline constexpr const char* kGameServerBase = \"@setting_gameServerBase@\";

@@ -20,7 +20,7 @@
 #include "store/ResponseQueue.h"
 #include "store/TUserDefault.h"
 
-std::atomic<int32_t> HttpUtil::netErrorTime{0};
+std::atomic<int32_t> HttpUtil::netErrorTime_{0};
 
 namespace {
 const char kCutAt[] = "/gamecenter/";
@@ -31,6 +31,8 @@ HttpUtil* HttpUtil::sharedHttpUtil() {
         auto* h = new HttpUtil();
         h->setServerBases(build_settings::kGameServerBase, build_settings::kAccountServerBase);
         h->init();
+        // The database thread's uploads go out through this layer.
+        OutboxUploader::setGameUploader(h);
         return h;
     }();
     return instance;
@@ -103,7 +105,7 @@ std::string HttpUtil::checkData(const eng::HttpResponse* response) {
         return "";
     }
     eng::log("Http response data:");
-    netErrorTime = 1;
+    netErrorTime_ = 1;
     std::string text;
     if (!Util::httpDeData(response->body, text)) return "";
     rapidjson::Document doc;

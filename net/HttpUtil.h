@@ -12,10 +12,11 @@
 
 #include "engine/network/HttpResponse.h"
 #include "net/GameBaseData.h"
+#include "store/OutboxUploader.h"
 
 class TUserDefault;
 
-class HttpUtil {
+class HttpUtil : public OutboxUploader {
 public:
     using Fields = std::map<std::string, std::string>;
     using Handler = void (HttpUtil::*)(const eng::HttpResponse&);
@@ -56,19 +57,24 @@ public:
     static std::string hashCode(const std::string& text);
     static std::string readFileContent(const std::string& path);
     static int64_t millisecondNow();
-    static std::atomic<int32_t> netErrorTime;
+    // 0 at start, 1 once any answer came: the database thread's upload interval follows it.
+    static std::atomic<int32_t> netErrorTime_;
+    int netErrorTime() const override { return netErrorTime_; }
 
     // --- outbox methods (database thread)
     void PostBestbattle(int rowId, int level, const std::string& bestScore,
-                        const std::string& bestStars);
+                        const std::string& bestStars) override;
     void PostBattle(int rowId, const std::string& levelLog, const std::string& propLog,
-                    const std::string& targetLog);
-    void PostBuyprop(int rowId, const std::string& levelLog, const std::string& buyLog);
-    void PostMassMsg(const std::string& mailList);
-    void postToolData();
-    void PostGetFriends();
-    void PostGetFriendMail();
-    void PostGetMsg();
+                    const std::string& targetLog) override;
+    void PostBuyprop(int rowId, const std::string& levelLog, const std::string& buyLog) override;
+    void PostMassMsg(const std::string& mailList) override;
+    void postToolData() override;
+    void PostGetFriends() override;
+    void PostGetFriendMail() override;
+    void PostGetMsg() override;
+    // The mail check; not sent while the player has no account id.
+    void PostCheckMsg() override;
+    void onHttpRequestCompletedCheck(const eng::HttpResponse& response);
 
     // --- game methods (game thread)
     void PostPlayer();

@@ -9,6 +9,7 @@
 #include "net/JsonRead.h"
 #include "net/NetHooks.h"
 #include "net/Util.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -146,6 +147,13 @@ void HttpUtil::PostGetMsg() {
          &HttpUtil::onHttpRequestCompleted);
 }
 
+void HttpUtil::PostCheckMsg() {
+    int32_t uid = store_->getIntegerForKey(kUserId);
+    if (uid == 0) return;
+    send({"check", Server::Game, kFriend}, {{"userId", std::to_string(uid)}},
+         &HttpUtil::onHttpRequestCompletedCheck);
+}
+
 // --- game methods
 
 void HttpUtil::PostPlayer() {
@@ -209,10 +217,18 @@ void HttpUtil::onHttpRequestCompletedPlayer(const eng::HttpResponse& response) {
     setLoginRes(5);
 }
 
+void HttpUtil::onHttpRequestCompletedCheck(const eng::HttpResponse& response) {
+    auto doc = parsed(checkData(&response));
+    if (!doc) return;
+    // The database thread fetches what changed at its next special request.
+    if (json::isTrue(*doc, "friend")) GameDao::GetInstance()->insertGetFriend();
+    if (json::isTrue(*doc, "mail")) GameDao::GetInstance()->insertGetMsg();
+}
+
 void HttpUtil::onHttpRequestCompletedRedeem(const eng::HttpResponse& response) {
     auto doc = parsed(checkData(&response));
     if (!doc || !errorCodeOk(*doc)) {
-        store_->postCallUp(TUserDefault::kCallUpFailure, store_->getCallUpText());
+        store_->setCallUpResult(TUserDefault::kCallUpFailure);
         return;
     }
     static const std::pair<const char*, int> kGifts[] = {
@@ -241,7 +257,7 @@ void HttpUtil::onHttpRequestCompletedRedeem(const eng::HttpResponse& response) {
 void HttpUtil::onHttpRequestCompletedInvite(const eng::HttpResponse& response) {
     auto doc = parsed(checkData(&response));
     if (!doc || !errorCodeOk(*doc)) {
-        store_->postCallUp(TUserDefault::kCallUpFailure, store_->getCallUpText());
+        store_->setCallUpResult(TUserDefault::kCallUpFailure);
         return;
     }
     if (json::isTrue(*doc, "reward"))

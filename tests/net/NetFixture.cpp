@@ -3,9 +3,9 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "net/NetHooks.h"
-#include "engine/base/FileUtils.h"
 
 void NetTest::SetUp() {
     EngineFixture::SetUp();

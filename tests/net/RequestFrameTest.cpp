@@ -39,19 +39,22 @@ protected:
 TEST_F(RequestFrame, SendsCommonAndOwnFieldsInKeyByteOrder) {
     LocalServer& server = startServer();
     http()->PostHttpRequest(server.base() + kFriend,
-                            {{"userId", "7"}, {"type", "1"}, {"method", "getinvite"},
-                             {"invitecode", "a=b"}, {"appId", "mine"}},
+                            {{"userId", "7"},
+                             {"type", "1"},
+                             {"method", "getinvite"},
+                             {"invitecode", "a=b"},
+                             {"appId", "mine"}},
                             &HttpUtil::onHttpRequestCompleted);
     pumpNetwork();
     std::string hash = Util::hashCode(std::string(32, '1') + "zelkaads");
     std::string deviceHash = Util::hashCode(deviceId_ + "zelkaads");
     std::vector<std::pair<std::string, std::string>> expected = {
-        {"accountHash", hash},       {"accountId", std::string(32, '1')},
-        {"appId", "zelka"},          {"appType", "ads"},
-        {"appVersion", "1.0"},       {"deviceHash", deviceHash},
-        {"deviceId", deviceId_},     {"deviceSys", "Linux"},
-        {"deviceType", "desktop"},   {"invitecode", "a=b"},
-        {"method", "getinvite"},     {"type", "1"},
+        {"accountHash", hash},     {"accountId", std::string(32, '1')},
+        {"appId", "zelka"},        {"appType", "ads"},
+        {"appVersion", "1.0"},     {"deviceHash", deviceHash},
+        {"deviceId", deviceId_},   {"deviceSys", "Linux"},
+        {"deviceType", "desktop"}, {"invitecode", "a=b"},
+        {"method", "getinvite"},   {"type", "1"},
         {"userId", "7"},
     };
     EXPECT_EQ(loggedFields(0), expected);
@@ -79,9 +82,9 @@ TEST_F(RequestFrame, TheServerTimeIsTakenOnceFromTheFirstGoodAnswer) {
     LocalServer& first = startServer({"--time", "1000"});
     LocalServer& second = startServer({"--time", "2000"});
     EXPECT_EQ(http()->serverTime(), -1);
-    ASSERT_TRUE(first.control("fault=nosuccess&count=1"));
-    exchange(first, "player");
-    EXPECT_EQ(http()->serverTime(), 1000) << "a failed answer still carries the server time";
+    // An answer with "success" false still carries the server time.
+    EXPECT_EQ(exchange(first, "nosuch"), "");
+    EXPECT_EQ(http()->serverTime(), 1000);
     exchange(second, "player");
     EXPECT_EQ(http()->serverTime(), 1000);
     EXPECT_TRUE(logged("get servertime 1000"));

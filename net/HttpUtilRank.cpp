@@ -1,0 +1,134 @@
+// Rankings: one cached document per level, served from the file while it is fresh.
+#include <rapidjson/document.h>
+
+#include <cinttypes>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "net/HttpUtil.h"
+#include "net/JsonRead.h"
+#include "store/GameDao.h"
+#include "store/PrefKeys.h"
+#include "store/TUserDefault.h"
+
+namespace {
+
+constexpr int kTopLevel = 301;
+constexpr size_t kRankShown = 30;
+
+// Scores are decimal texts: the longer is the greater, equal lengths compare by bytes.
+bool scoreGreater(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+}  // namespace
+
+std::string HttpUtil::rankFilePath(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/temp/rank_%03d.json", level);
+    return eng::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+void HttpUtil::RankWillUpdate(int level, bool force) {
+    rankList_.clear();
+    std::string text = readFileContent(rankFilePath(level));
+    int64_t now = gameClock();
+    // A file that is not a ranking document counts as no file.
+    if (text.empty() || !parseRankJsonData(text)) {
+        eng::log("Update from Net1 %d %lld %d", int(now), (long long)(rankTimestamp_ / 1000),
+                 rankInterval_);
+        GetRank(level);
+        return;
+    }
+    int64_t stamp = rankTimestamp_ / 1000;
+    if (now - stamp < rankInterval_ || force) {
+        eng::log("Update from Local %d %lld %d", int(now), (long long)stamp, rankInterval_);
+        addLocalScoreToRank(level);
+        setRankPara(level);
+    } else {
+        eng::log("Update from Net %d %lld %d", int(now), (long long)stamp, rankInterval_);
+        GetRank(level);
+    }
+}
+
+bool HttpUtil::parseRankJsonData(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    const rapidjson::Value* list = json::member(doc, "dataList");
+    const rapidjson::Value* level = json::member(doc, "levelId");
+    std::string timestamp;
+    int64_t stamp = 0;
+    if (json::text(doc, "method") != "getrank" || !list || !list->IsArray() || !level ||
+        !level->IsInt() || !json::readText(doc, "timestamp", timestamp) ||
+        !json::parseInt64(timestamp, stamp)) {
+        return false;
+    }
+    rankTimestamp_ = stamp;
+    std::string interval;
+    int32_t seconds = 0;
+    if (json::readText(doc, "interval", interval) && json::parseInt32(interval, seconds)) {
+        rankInterval_ = seconds;
+    }
+    rankList_.clear();
+    for (const rapidjson::Value& e : list->GetArray()) {
+        std::string s, u;
+        if (!json::readText(e, "s", s) || !json::readText(e, "u", u)) continue;
+        rankList_.push_back({{"score", s},
+                             {"userid", u},
+                             {"timestamp", timestamp},
+                             {"headimgurl", json::text(e, "h")},
+                             {"nickname", json::text(e, "n")}});
+    }
+    return true;
+}
+
+void HttpUtil::addLocalScoreToRank(int level) {
+    std::string own = std::to_string(GameDao::GetInstance()->getBestScore(level));
+    std::string id = std::to_string(store_->getIntegerForKey(prefs::account::kUserId));
+    bool found = false;
+    for (RankEntry& e : rankList_) {
+        if (e["userid"] != id) continue;
+        found = true;
+        if (scoreGreater(own, e["score"])) {
+            e["score"] = own;
+            break;
+        }
+    }
+    if (!found) rankList_.push_back({{"score", own}, {"userid", id}});
+    for (size_t i = 0; i < rankList_.size(); ++i) {
+        for (size_t j = i + 1; j < rankList_.size(); ++j) {
+            if (scoreGreater(rankList_[j]["score"], rankList_[i]["score"])) {
+                std::swap(rankList_[i], rankList_[j]);
+            }
+        }
+    }
+    if (rankList_.size() > kRankShown) rankList_.resize(kRankShown);
+}
+
+void HttpUtil::onHttpRequestCompletedRank(const eng::HttpResponse& response) {
+    std::string text = checkData(&response);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    const rapidjson::Value* list = json::member(doc, "dataList");
+    const rapidjson::Value* level = json::member(doc, "levelId");
+    if (text.empty() || !list || !list->IsArray() || !json::member(doc, "timestamp") || !level ||
+        !level->IsInt() || level->GetInt() < 1 || level->GetInt() > kTopLevel) {
+        setRankPara(-1);
+        return;
+    }
+    int n = level->GetInt();
+    // Only a document the cache can read again is kept, and a half-written file never
+    // replaces the old one.
+    std::vector<RankEntry> before = rankList_;
+    if (!parseRankJsonData(text)) {
+        setRankPara(-1);
+        return;
+    }
+    if (!eng::FileUtils::writeFileAtomically(rankFilePath(n), text)) {
+        rankList_ = before;
+        setRankPara(-1);
+        return;
+    }
+    addLocalScoreToRank(n);
+    setRankPara(n);
+}
