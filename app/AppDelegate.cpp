@@ -18,6 +18,7 @@
 #include "engine/textures/Texture2D.h"
 #include "level/LevelManager.h"
 #include "net/HttpUtil.h"
+#include "net/NetHooks.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "platform/clock/DeviceClock.h"
@@ -47,6 +48,24 @@ void connectPlatform(DeiceInfo* device) {
     auto guest = g_localizable_string.find("nickyouke");
     if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
+}
+
+// What the server layer needs of the bridge, the game clock and the start screen.
+void connectServerLayer(DeiceInfo* device) {
+    NetHooks::device = [device] {
+        DeviceProfile d;
+        d.appVersion = device->getVer();
+        d.deviceSys = device->getSys();
+        d.deviceId = device->getDeviceID();
+        d.deviceType = device->getModel();
+        d.accountId = device->getAccountID();
+        d.headImageUrl = device->getHeadImageUrl();
+        d.nickName = device->getNickName();
+        return d;
+    };
+    NetHooks::gameClock = [] { return GlobalSchedule::getCurrentTime(); };
+    NetHooks::serverTimeTaken = [](int64_t t) { GlobalSchedule::setServerTime(int32_t(t)); };
+    NetResults::loginResChanged = [](int code) { StartLayer::loginRes = code; };
 }
 
 // What the database needs of the higher layers, handed down before anything can start it (the
@@ -81,6 +100,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     log("init device");
     device->init();
     log("init device end");
+    connectServerLayer(device);
     HttpUtil::sharedHttpUtil();
     // Refreshed by the game thread whenever a login changes the player's name or picture.
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});

@@ -123,13 +123,16 @@ std::string HttpUtil::checkData(const eng::HttpResponse* response) {
 
 void HttpUtil::keepServerTime(const std::string& text) {
     int64_t t = 0;
-    if (!json::parseInt64(text, t) || t < 0) return;
-    std::lock_guard<std::mutex> lock(sessionMutex_);
-    if (serverTime_ != -1) return;
-    serverTime_ = t;
-    serverSysTime_ =
-        (NetHooks::monotonic ? NetHooks::monotonic : MonotonicClock::system())->nowMillis();
+    if (!json::parseInt64(text, t) || t < 0 || t > INT32_MAX) return;
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        if (serverTime_ != -1) return;
+        serverTime_ = t;
+        serverSysTime_ =
+            (NetHooks::monotonic ? NetHooks::monotonic : MonotonicClock::system())->nowMillis();
+    }
     eng::log("get servertime %s", text.c_str());
+    if (NetHooks::serverTimeTaken) NetHooks::serverTimeTaken(t);
 }
 
 void HttpUtil::keepSession(const std::string& base, const std::string& id) {

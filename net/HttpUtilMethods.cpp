@@ -293,6 +293,7 @@ void HttpUtil::onHttpRequestCompletedShareCoin(const eng::HttpResponse& response
 
 void HttpUtil::setLoginRes(int code) {
     NetResults::loginRes = code;
+    if (NetResults::loginResChanged) NetResults::loginResChanged(code);
 }
 
 void HttpUtil::setRankPara(int level) {

@@ -4,8 +4,10 @@
 std::function<DeviceProfile()> NetHooks::device;
 std::function<int64_t()> NetHooks::gameClock;
 MonotonicClock* NetHooks::monotonic = nullptr;
+std::function<void(int64_t)> NetHooks::serverTimeTaken;
 
 int NetResults::loginRes = 0;
+std::function<void(int)> NetResults::loginResChanged;
 int NetResults::rankPara = 0;
 std::function<void(int)> NetResults::rankSetPara;
 int NetResults::retTodayShareCoin = 0;

@@ -20,6 +20,8 @@ struct NetHooks {
     static std::function<DeviceProfile()> device;
     // The game clock in seconds (`GlobalSchedule::getCurrentTime`); unset: the device clock.
     static std::function<int64_t()> gameClock;
+    // Told the server time of the first good answer that carried one (the game clock takes it).
+    static std::function<void(int64_t)> serverTimeTaken;
     // The monotonic clock stamped beside the server time; nullptr: the machine's.
     static MonotonicClock* monotonic;
 };
@@ -30,6 +32,7 @@ struct NetResults {
     // The login progress codes of the start screen: 2/−2 account fetched, 4/−4 merge posted,
     // 5/−5 player registered.
     static int loginRes;
+    static std::function<void(int)> loginResChanged;
     // A level whose ranking is ready, or −1 when none could be had; `rankSetPara` runs with it.
     static int rankPara;
     static std::function<void(int)> rankSetPara;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/base/Usage.h"
 #include "net/Util.h"
 
 namespace {
@@ -15,33 +16,29 @@ const char kUsage[] =
     "  decode      a frame on stdin to its body on stdout; a bad frame writes nothing, exits 1\n"
     "  --key HEX   32 hexadecimal digits instead of the build's payload key\n";
 
-int bad(const char* why) {
-    std::fprintf(stderr, "orchard-frame: %s (see --help)\n", why);
-    return 2;
-}
+const eng::Usage kFrameUsage("orchard-frame", kUsage);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mode;
     Util::PayloadKey key = Util::payloadKey();
+    if (eng::Usage::asksForHelp(argc, argv)) return kFrameUsage.help();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
         if (a == "--key") {
             if (i + 1 >= argc || !Util::parsePayloadKey(argv[++i], key)) {
-                return bad("--key needs 32 hexadecimal digits");
+                return kFrameUsage.fail("--key needs 32 hexadecimal digits");
             }
         } else if ((a == "encode" || a == "decode") && mode.empty()) {
             mode = a;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return kFrameUsage.unknownOption(a);
         } else {
-            return bad("unknown argument");
+            return kFrameUsage.fail("unknown command " + a);
         }
     }
-    if (mode.empty()) return bad("encode or decode is needed");
+    if (mode.empty()) return kFrameUsage.fail("encode or decode is needed");
     std::ios::sync_with_stdio(false);
     std::string in((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::string out;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Usage.h"
 #include "tools/server/Server.h"
 
 namespace {
@@ -31,9 +32,10 @@ const char kUsage[] =
     "  --log FILE        append each decoded request as {\"path\":...,\"fields\":{...}}\n"
     "GET /control?fault=KIND&method=M&count=N spoils the next N answers; fault=none clears.\n";
 
+const eng::Usage kServerUsage("orchard-server", kUsage);
+
 int bad(const std::string& why) {
-    std::fprintf(stderr, "orchard-server: %s (see --help)\n", why.c_str());
-    return 2;
+    return kServerUsage.fail(why);
 }
 
 bool wholeNumber(const std::string& text, long lo, long hi, long& out) {
@@ -69,18 +71,20 @@ bool parseRedeem(const std::string& text, server::RedeemTable& table) {
 
 // Returns -1 when the options are good, else the exit status (0 for --help).
 int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults& faults) {
+    if (eng::Usage::asksForHelp(argc, argv)) return kServerUsage.help();
+    static const char* const kValued[] = {"--port",  "--db",     "--time", "--fault",
+                                          "--stall", "--redeem", "--log"};
     std::vector<std::string> a(argv + 1, argv + argc);
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& opt = a[i];
-        if (opt == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
         if (opt == "--rotate-session") {
             o.rotateSession = true;
             continue;
         }
-        if (i + 1 >= a.size()) return bad(opt + " needs a value or is unknown");
+        bool valued = false;
+        for (const char* name : kValued) valued = valued || opt == name;
+        if (!valued) return kServerUsage.unknownOption(opt);
+        if (i + 1 >= a.size()) return bad(opt + " needs a value");
         const std::string& v = a[++i];
         long n = 0;
         if (opt == "--port" && wholeNumber(v, 0, 65535, n)) {
