@@ -17,6 +17,7 @@
 #include "net/Util.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
+#include "store/GameDao.h"
 #include "store/ResponseQueue.h"
 #include "store/TUserDefault.h"
 
@@ -199,6 +200,10 @@ std::string HttpUtil::readFileContent(const std::string& path) {
 
 int64_t HttpUtil::millisecondNow() {
     return DeviceClock::system()->nowMillis();
+}
+
+GameDao* HttpUtil::dao() const {
+    return dao_ ? dao_ : GameDao::GetInstance();
 }
 
 int64_t HttpUtil::gameClock() const {

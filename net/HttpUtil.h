@@ -14,6 +14,7 @@
 #include "net/GameBaseData.h"
 #include "store/OutboxUploader.h"
 
+class GameDao;
 class TUserDefault;
 
 class HttpUtil : public OutboxUploader {
@@ -32,6 +33,9 @@ public:
     // Empties the session table, the server time and the response queue, binds the preference
     // store, makes the "temp" folder of the rank files and sets the client's certificate bundle.
     void init();
+
+    // The database object the login sync and the rankings use; nullptr: the process's.
+    void setDao(GameDao* dao) { dao_ = dao; }
 
     // Base addresses (scheme, host, port) of the two servers; "" = none, nothing is answered.
     void setServerBases(const std::string& gameBase, const std::string& accountBase);
@@ -138,7 +142,10 @@ private:
     void setRankPara(int level);
     int64_t gameClock() const;
 
+    GameDao* dao() const;
+
     TUserDefault* store_ = nullptr;
+    GameDao* dao_ = nullptr;
     std::string gameBase_, accountBase_;
 
     mutable std::mutex sessionMutex_;  // the session table and the server time

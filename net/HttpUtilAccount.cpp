@@ -182,17 +182,17 @@ void HttpUtil::mergeData() {
             for (int key : kLocalKeys) r.*fieldOfKey(key) = store_->getIntegerForKey(key);
             r.getUserData();
             for (int i = 1; i < L; ++i) {
-                mLevelData[i] = {i, GameDao::GetInstance()->getBestScore(i),
-                                 GameDao::GetInstance()->getJustStar(i)};
+                mLevelData[i] = {i, dao()->getBestScore(i),
+                                 dao()->getJustStar(i)};
             }
         } else if (local) {
             r.bestlevel = std::max(r.bestlevel, L);
             r.accountId = store_->getIntegerForKey(kUserId);
             for (int i = 1; i < L; ++i) {
                 mLevelData[i].score =
-                    std::max(mLevelData[i].score, GameDao::GetInstance()->getBestScore(i));
+                    std::max(mLevelData[i].score, dao()->getBestScore(i));
                 mLevelData[i].stars =
-                    std::max(mLevelData[i].stars, GameDao::GetInstance()->getJustStar(i));
+                    std::max(mLevelData[i].stars, dao()->getJustStar(i));
             }
         }
     }
@@ -272,10 +272,10 @@ void HttpUtil::postAccountDataSuc() {
     store_->setIntegerForKeyT(kNextStarReward, 0);
     store_->setIntegerForKeyT(kLastGift, r.lastGift);
     store_->setIntegerForKeyT(kGiftsToday, r.giftsToday);
-    GameDao* dao = GameDao::GetInstance();
-    dao->emptyDBdata();
+    GameDao* db = dao();
+    db->emptyDBdata();
     for (int i = 1; i < r.bestlevel && i < kLevelSlots; ++i) {
-        dao->updateBestBattle1(i, mLevelData[i].score, mLevelData[i].stars, 1);
+        db->updateBestBattle1(i, mLevelData[i].score, mLevelData[i].stars, 1);
     }
 }
 

@@ -221,8 +221,8 @@ void HttpUtil::onHttpRequestCompletedCheck(const eng::HttpResponse& response) {
     auto doc = parsed(checkData(&response));
     if (!doc) return;
     // The database thread fetches what changed at its next special request.
-    if (json::isTrue(*doc, "friend")) GameDao::GetInstance()->insertGetFriend();
-    if (json::isTrue(*doc, "mail")) GameDao::GetInstance()->insertGetMsg();
+    if (json::isTrue(*doc, "friend")) dao()->insertGetFriend();
+    if (json::isTrue(*doc, "mail")) dao()->insertGetMsg();
 }
 
 void HttpUtil::onHttpRequestCompletedRedeem(const eng::HttpResponse& response) {

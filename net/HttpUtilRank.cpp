@@ -83,7 +83,7 @@ bool HttpUtil::parseRankJsonData(const std::string& text) {
 }
 
 void HttpUtil::addLocalScoreToRank(int level) {
-    std::string own = std::to_string(GameDao::GetInstance()->getBestScore(level));
+    std::string own = std::to_string(dao()->getBestScore(level));
     std::string id = std::to_string(store_->getIntegerForKey(prefs::account::kUserId));
     bool found = false;
     for (RankEntry& e : rankList_) {

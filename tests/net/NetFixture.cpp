@@ -6,6 +6,10 @@
 #include "engine/base/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "net/NetHooks.h"
+#include "net/Util.h"
+#include "store/DBUtil.h"
+#include "store/ResponseQueue.h"
+#include "tests/support/LocalServer.h"
 
 void NetTest::SetUp() {
     EngineFixture::SetUp();
@@ -26,6 +30,8 @@ void NetTest::SetUp() {
     };
     NetHooks::gameClock = [this] { return clock_.now(); };
     http()->init();
+    dao_ = std::make_unique<GameDao>(dbClock_, dataDir() + "game.db");
+    http()->setDao(dao_.get());
     http()->setServerBases("", "");
     NetResults::loginRes = 0;
     NetResults::rankPara = 0;
@@ -33,6 +39,10 @@ void NetTest::SetUp() {
 
 void NetTest::TearDown() {
     servers_.clear();
+    worker_.reset();
+    http()->setDao(nullptr);
+    dao_.reset();
+    DBUtil::closeDB();
     NetHooks::device = nullptr;
     NetHooks::gameClock = nullptr;
     while (HttpUtil::getData()) {
@@ -72,4 +82,26 @@ std::string NetTest::loggedPath(size_t n) const {
     rapidjson::Document d;
     d.Parse(lines[n].c_str());
     return d.IsObject() && d.HasMember("path") && d["path"].IsString() ? d["path"].GetString() : "";
+}
+
+void NetTest::startDatabase() {
+    worker_ = std::make_unique<DbWorker>(*dao_, dbClock_, *http(), ResponseQueue::shared());
+    ASSERT_TRUE(worker_->startPhase());
+}
+
+void NetTest::cycles(int n, int64_t step) {
+    for (int i = 0; i < n; ++i) {
+        dbClock_.mono += step;
+        worker_->runOnce();
+        pumpNetwork();
+    }
+}
+
+void NetTest::answer(HttpUtil::Handler handler, const std::string& json, const std::string& url) {
+    eng::HttpResponse r;
+    r.succeeded = true;
+    r.status = 200;
+    r.url = url;
+    r.body = Util::httpEnData(json);
+    (http()->*handler)(r);
 }
