@@ -12,6 +12,8 @@ enum class Arg { Int, Table, Digits, Text };
 struct CommandSpec {
     const char* name;
     std::vector<Arg> args;
+    // May end with "--step S".
+    bool step = false;
 };
 
 const std::vector<CommandSpec>& specs() {
@@ -34,6 +36,7 @@ const std::vector<CommandSpec>& specs() {
         {"reset", {}},
         {"outbox", {}},
         {"soak", {A::Int}},
+        {"cycles", {A::Int}, true},
     };
     return table;
 }
@@ -71,11 +74,19 @@ const char* fault(Arg kind) {
 bool check(const DbCommand& c, std::string& why) {
     for (const CommandSpec& spec : specs()) {
         if (c.name != spec.name) continue;
-        if (c.args.size() != spec.args.size()) {
+        size_t n = spec.args.size();
+        if (spec.step && c.args.size() == n + 2 && c.args[n] == "--step") {
+            if (!fits(Arg::Int, c.args[n + 1]) || decimalOrZero(c.args[n + 1]) < 0) {
+                why = c.name + ": --step takes seconds";
+                return false;
+            }
+            n += 2;
+        }
+        if (c.args.size() != n) {
             why = c.name + " takes " + std::to_string(spec.args.size()) + " arguments";
             return false;
         }
-        for (size_t i = 0; i < c.args.size(); ++i) {
+        for (size_t i = 0; i < spec.args.size(); ++i) {
             if (!fits(spec.args[i], c.args[i])) {
                 why = c.name + ": " + fault(spec.args[i]) + " " + c.args[i];
                 return false;
@@ -109,7 +120,9 @@ bool parseCommands(const std::vector<std::string>& words, std::vector<DbCommand>
 }
 
 const char* dbUsage() {
-    return "usage: orchard-db --data-dir DIR --device ID [--now T] [--assets DIR] CMD [+ CMD ...]\n"
+    return "usage: orchard-db --data-dir DIR --device ID [--now T] [--assets DIR] [--server BASE]\n"
+           "                  CMD [+ CMD ...]\n"
+           "  --server BASE                   uploads go to this game and account server\n"
            "  tables                          rows of every table, in creation order\n"
            "  dump TABLE                      the rows of t1..t14 in id order\n"
            "  best L                          the level's record in memory\n"
@@ -126,6 +139,8 @@ const char* dbUsage() {
            "  legacy-stars DIGITS             the legacy star string\n"
            "  reset                           empties the database (local-data reset)\n"
            "  outbox                          what is waiting to be sent, in sending order\n"
+           "  cycles N [--step S]             N database cycles with uploads and their answers,\n"
+           "                                  the clock S seconds on each (default 1)\n"
            "  soak B                          forever: B level logs and a cycle, "
            "{\"committed\":N}\n";
 }

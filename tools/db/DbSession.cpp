@@ -6,8 +6,13 @@
 
 #include <cstdio>
 
+#include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Scheduler.h"
+#include "engine/network/HttpClient.h"
 #include "level/LevelManager.h"
+#include "net/HttpUtil.h"
+#include "net/NetHooks.h"
 #include "net/Util.h"
 #include "store/DBUtil.h"
 #include "store/DecimalText.h"
@@ -78,11 +83,26 @@ DbSession::DbSession(const Options& options) {
     prefOutbox_ = std::make_unique<Outbox>(*dao_);
     TUserDefault::GetInstance()->setOutbox(prefOutbox_.get());
     TUserDefault::GetInstance()->initData(options.device);
-    worker_ = std::make_unique<DbWorker>(*dao_, clock_, OutboxUploader::none(), responses_);
-    worker_->setUploads(false);
+    if (options.server.empty()) {
+        worker_ = std::make_unique<DbWorker>(*dao_, clock_, OutboxUploader::none(), responses_);
+        worker_->setUploads(false);
+        return;
+    }
+    std::string device = options.device;
+    NetHooks::device = [device] {
+        DeviceProfile d;
+        d.deviceId = device;
+        d.accountId = std::string(32, '1');  // a guest
+        return d;
+    };
+    HttpUtil* http = HttpUtil::sharedHttpUtil();
+    http->setServerBases(options.server, options.server);
+    http->setDao(dao_.get());
+    worker_ = std::make_unique<DbWorker>(*dao_, clock_, *http, ResponseQueue::shared());
 }
 
 DbSession::~DbSession() {
+    HttpUtil::sharedHttpUtil()->setDao(nullptr);
     TUserDefault::GetInstance()->setOutbox(nullptr);
     GameDao::setTargetScore(nullptr);
 }
@@ -105,6 +125,16 @@ bool DbSession::flush() {
         if (!dao_->ring().empty()) return false;
     }
     return true;
+}
+
+void DbSession::cycles(int n, int64_t step) {
+    for (int i = 0; i < n; ++i) {
+        clock_.moved += step;
+        worker_->runOnce();
+        while (eng::HttpClient::getInstance()->runOnce()) {
+        }
+        eng::Director::getInstance()->getScheduler()->update(0);
+    }
 }
 
 void DbSession::printBest(int level) {
@@ -254,6 +284,7 @@ bool DbSession::run(const DbCommand& c) {
         return true;
     }
     if (n == "soak") soak(arg(c, 0));
+    if (n == "cycles") cycles(arg(c, 0), c.args.size() == 3 ? arg(c, 2) : 1);
     // The rest read the file: what is queued goes in first.
     if (!flush() || !DBUtil::initDB()) return false;
     if (n == "tables") tables();

@@ -20,7 +20,9 @@ class DbSession {
 public:
     struct Options {
         std::string dataDir, device, assets;
+        std::string server;  // "": no uploads
         std::optional<int64_t> now;
+        int64_t moved = 0;  // seconds the cycles command moved it on
     };
     explicit DbSession(const Options& options);
     ~DbSession();
@@ -37,11 +39,12 @@ public:
 private:
     class ToolClock : public DbClock {
     public:
-        int64_t monotonic() const override { return DbClock::system()->monotonic(); }
+        int64_t monotonic() const override { return DbClock::system()->monotonic() + moved; }
         int64_t gameTime() const override { return now ? *now : DbClock::system()->gameTime(); }
         int64_t deviceTime() const override { return gameTime(); }
         int64_t deviceMillis() const override { return DbClock::system()->deviceMillis(); }
         std::optional<int64_t> now;
+        int64_t moved = 0;  // seconds the cycles command moved it on
     };
     class Outbox : public PrefOutbox {
     public:
@@ -60,6 +63,8 @@ private:
     bool dump(DbTable table);
     bool outbox();
     [[noreturn]] void soak(int batch);
+    // Cycles with uploads: the exchanges are made and answered before the next cycle.
+    void cycles(int n, int64_t step);
     bool runEdit(const DbCommand& c);
 
     ToolClock clock_;

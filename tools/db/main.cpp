@@ -14,7 +14,8 @@ namespace {
 const eng::Usage kUsage("orchard-db", dbUsage());
 
 bool isOption(const std::string& a) {
-    return a == "--data-dir" || a == "--device" || a == "--now" || a == "--assets";
+    return a == "--data-dir" || a == "--device" || a == "--now" || a == "--assets" ||
+           a == "--server";
 }
 }  // namespace
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         if (a == "--data-dir") options.dataDir = v;
         if (a == "--device") options.device = v;
         if (a == "--assets") options.assets = v;
+        if (a == "--server") options.server = v;
         if (a == "--now") {
             options.now = parseDecimal(v);
             if (!options.now || *options.now < 0) return kUsage.fail("--now takes seconds");
