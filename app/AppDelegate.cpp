@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/PropertyList.h"
+#include "engine/network/HttpClient.h"
 #include "engine/textures/Texture2D.h"
 #include "level/LevelManager.h"
 #include "net/HttpUtil.h"
@@ -117,6 +118,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
 AppDelegate::~AppDelegate() {
     // Every way out (the exit dialog, the window closed, the end of --frames) ends here.
     GameDao::lastDatabaseStep();
+    HttpClient::getInstance()->stopWorker();
     AudioEngine::getInstance()->end();
 }
 
@@ -128,6 +130,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                       ResolutionPolicy::ExactFit);
     director->runWithScene(LoadingScene::create());
     GlobalSchedule::start(1.0f, 0.0f);
+    // Server exchanges run on the HTTP client's own thread from now on.
+    HttpClient::getInstance()->startWorker();
+    // A device without a server account registers as a guest; the start screen's account
+    // choice sends the same request later.
+    if (TUserDefault::GetInstance()->getIntegerForKey(prefs::account::kUserId) == 0) {
+        HttpUtil::sharedHttpUtil()->PostPlayer();
+    }
     director->getScheduler()->schedule([](float) { GameDbClock::shared()->refresh(); },
                                        GameDbClock::shared(), 1.0f, false, "refreshGameDbClock");
     return true;

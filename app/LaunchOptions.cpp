@@ -2,6 +2,7 @@
 #include "app/LaunchOptions.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 // The value after the option at the front of `args`; both are taken out.
@@ -73,6 +74,16 @@ bool parseDesktopOption(std::vector<std::string>& args, DesktopOptions& out, std
     return true;
 }
 
+// A scheme, a host and maybe a port, without a path: the requests add their own.
+bool isServerBase(const std::string& base) {
+    for (const char* scheme : {"http://", "https://"}) {
+        size_t n = std::strlen(scheme);
+        if (base.compare(0, n, scheme) != 0 || base.size() == n) continue;
+        return base.find_first_of("/?# \"", n) == std::string::npos;
+    }
+    return false;
+}
+
 bool isDesktopOption(const std::string& arg) {
     return arg == "--app-state" || arg == "--pay" || arg == "--login" || arg == "--input";
 }
@@ -101,6 +112,12 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             if (!parseDesktopOption(args, out.desktop, error)) return false;
         } else if (args[0] == "--log") {
             if (!takeValue(args, out.log, error)) return false;
+        } else if (args[0] == "--server") {
+            if (!takeValue(args, out.server, error)) return false;
+            if (!isServerBase(out.server)) {
+                error = "--server takes http://host[:port] or https://host[:port]";
+                return false;
+            }
         } else {
             error = "unknown option " + args[0];
             return false;

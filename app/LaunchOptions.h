@@ -20,10 +20,12 @@ struct LaunchOptions {
     // Where the log goes: a file, "-" for standard error, or "" for the default (standard error
     // headless, the data folder's log file in a window).
     std::string log;
+    // Base address (http(s)://host[:port]) of the game and account server; "" = the build's.
+    std::string server;
 };
 
 // Reads --headless, --dump-ui, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
-// --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
+// --server BASE,// --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
 // --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
 // false with `error` set for a malformed or unknown option. The window's options are taken out
 // of `args` first.

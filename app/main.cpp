@@ -25,6 +25,7 @@
 #include "engine/platform/sdl/SdlApp.h"
 #include "level/LevelManager.h"
 #include "level/LevelReader.h"
+#include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "platform/jni/JavaVm.h"
@@ -39,7 +40,7 @@ const eng::Usage kUsage(
     "WxH]\n"
     "                  [--screenshot FILE] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
     "                  [--log FILE|-] [--java-classpath CP] [--app-state TEXT]\n"
-    "                  [--pay ok|fail] [--login ok|fail] [--input TEXT]\n"
+    "                  [--pay ok|fail] [--login ok|fail] [--input TEXT] [--server BASE]\n"
     "  --level N          open level N (1 to 300) at once, without the map\n"
     "  --seed S           seed the boards' colours with S, so that a script replays\n"
     "  --headless         run without a window\n"
@@ -58,6 +59,8 @@ const eng::Usage kUsage(
     "  --app-state TEXT   the stand-in's application state, characters 0 and 1\n"
     "  --pay ok|fail, --login ok|fail, --input TEXT\n"
     "                     how the stand-in answers payments, logins and text input\n"
+    "  --server BASE      http(s)://host[:port] of the game and account server (default: the\n"
+    "                     build's settings; ./play starts a local orchard-server)\n"
     "Without a display, set SDL_VIDEODRIVER=dummy to draw offscreen.\n");
 
 // Lines for the player go to the console whatever the log does.
@@ -184,6 +187,7 @@ int main(int argc, char** argv) {
     }
     checkDataFolder(opts.dataDir);
     openLog(opts);
+    if (!opts.server.empty()) HttpUtil::sharedHttpUtil()->setServerBases(opts.server, opts.server);
     LoadingScene::directLevel_ = opts.level;
     GameLayer::setFixedSeed(opts.seed);
     if (!chooseJavaSide(opts)) return 1;

@@ -87,6 +87,9 @@ public:
     void postInvite(const std::string& code);
     void getInviteMark(const std::string& code);
     void GetShareCoin();
+    void GetRecommend();
+    // The id as the player typed it.
+    void GetUser(const std::string& friendUid);
 
     void onHttpRequestCompletedPlayer(const eng::HttpResponse& response);
     void onHttpRequestCompletedPostAccount(const eng::HttpResponse& response);
@@ -94,6 +97,8 @@ public:
     void onHttpRequestCompletedInvite(const eng::HttpResponse& response);
     void onHttpRequestCompletedInviteMark(const eng::HttpResponse& response);
     void onHttpRequestCompletedShareCoin(const eng::HttpResponse& response);
+    void onHttpRequestCompletedGetRecommend(const eng::HttpResponse& response);
+    void onHttpRequestCompletedGetUser(const eng::HttpResponse& response);
 
     // --- the login sync
     void GetAccountData();

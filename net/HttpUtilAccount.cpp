@@ -182,17 +182,14 @@ void HttpUtil::mergeData() {
             for (int key : kLocalKeys) r.*fieldOfKey(key) = store_->getIntegerForKey(key);
             r.getUserData();
             for (int i = 1; i < L; ++i) {
-                mLevelData[i] = {i, dao()->getBestScore(i),
-                                 dao()->getJustStar(i)};
+                mLevelData[i] = {i, dao()->getBestScore(i), dao()->getJustStar(i)};
             }
         } else if (local) {
             r.bestlevel = std::max(r.bestlevel, L);
             r.accountId = store_->getIntegerForKey(kUserId);
             for (int i = 1; i < L; ++i) {
-                mLevelData[i].score =
-                    std::max(mLevelData[i].score, dao()->getBestScore(i));
-                mLevelData[i].stars =
-                    std::max(mLevelData[i].stars, dao()->getJustStar(i));
+                mLevelData[i].score = std::max(mLevelData[i].score, dao()->getBestScore(i));
+                mLevelData[i].stars = std::max(mLevelData[i].stars, dao()->getJustStar(i));
             }
         }
     }

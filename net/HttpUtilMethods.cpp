@@ -49,6 +49,7 @@ bool errorCodeOk(const rapidjson::Value& doc) {
 void HttpUtil::send(const Method& method, Fields own, Handler handler) {
     const std::string& base = method.server == Server::Game ? gameBase_ : accountBase_;
     own["method"] = method.name;
+    eng::log("post %s", method.name);
     if (base.empty()) {
         // No server configured: the handler hears "no answer" on the game thread.
         auto failed = std::make_shared<eng::HttpResponse>();
@@ -198,6 +199,19 @@ void HttpUtil::GetShareCoin() {
          &HttpUtil::onHttpRequestCompletedShareCoin);
 }
 
+void HttpUtil::GetRecommend() {
+    send({"getrecommend", Server::Game, kFriend},
+         {{"pagesize", "10"},
+          {"userId", std::to_string(store_->getIntegerForKey(kUserId))},
+          {"bestlevel", std::to_string(store_->getIntegerForKey(kBestLevel))}},
+         &HttpUtil::onHttpRequestCompletedGetRecommend);
+}
+
+void HttpUtil::GetUser(const std::string& friendUid) {
+    send({"getuser", Server::Game, kFriend}, {{"friendUid", friendUid}},
+         &HttpUtil::onHttpRequestCompletedGetUser);
+}
+
 // --- answers of the game methods
 
 void HttpUtil::onHttpRequestCompletedPlayer(const eng::HttpResponse& response) {
@@ -289,6 +303,48 @@ void HttpUtil::onHttpRequestCompletedShareCoin(const eng::HttpResponse& response
     NetResults::retTodayShareCoin = today;
     NetResults::retTotalShareCoin = total;
     NetResults::retNowShareCoin = now;
+}
+
+namespace {
+
+// A player of a friend search; nickname placeholders show as "ID:" and the id.
+FriendData friendOf(const rapidjson::Value& v, int32_t uid) {
+    FriendData f;
+    f.userId = uid;
+    int32_t n = 0;
+    if (json::readInt(v, "bestlevel", n)) f.bestLevel = n;
+    if (json::readInt(v, "starnum", n)) f.starTotal = n;
+    json::readText(v, "headurl", f.headImage);
+    f.nickName = GameDao::shownName(json::text(v, "nickname"), uid);
+    return f;
+}
+
+}  // namespace
+
+void HttpUtil::onHttpRequestCompletedGetRecommend(const eng::HttpResponse& response) {
+    auto doc = parsed(checkData(&response));
+    NetResults::recFriend.clear();
+    const rapidjson::Value* list =
+        doc && errorCodeOk(*doc) ? json::member(*doc, "recommends") : nullptr;
+    if (!list || !list->IsArray()) return;
+    for (const rapidjson::Value& e : list->GetArray()) {
+        if (NetResults::recFriend.size() == 10) break;
+        const rapidjson::Value* uid = json::member(e, "uid");
+        if (!uid || !uid->IsInt() || uid->GetInt() <= 0) continue;
+        NetResults::recFriend.push_back(friendOf(e, uid->GetInt()));
+    }
+}
+
+void HttpUtil::onHttpRequestCompletedGetUser(const eng::HttpResponse& response) {
+    auto doc = parsed(checkData(&response));
+    NetResults::friendData = FriendData();
+    std::string uid;
+    int32_t id = 0;
+    if (!doc || !errorCodeOk(*doc) || !json::readText(*doc, "uid", uid) ||
+        !json::parseInt32(uid, id) || id <= 0) {
+        return;
+    }
+    NetResults::friendData = friendOf(*doc, id);
 }
 
 void HttpUtil::setLoginRes(int code) {

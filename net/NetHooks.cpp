@@ -13,3 +13,5 @@ std::function<void(int)> NetResults::rankSetPara;
 int NetResults::retTodayShareCoin = 0;
 int NetResults::retTotalShareCoin = 0;
 int NetResults::retNowShareCoin = 0;
+std::vector<FriendData> NetResults::recFriend;
+FriendData NetResults::friendData;

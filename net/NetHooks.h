@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "store/FriendData.h"
 
 class MonotonicClock;
 
@@ -27,7 +30,7 @@ struct NetHooks {
 };
 
 // Values the answer handlers leave for screens (`StartLayer::loginRes`, `RankLayer::SetPara`,
-// `ShareCoinLayer`), which read them or register their handler here.
+// `ShareCoinLayer`, `AddFriendLayer`), which read them or register their handler here.
 struct NetResults {
     // The login progress codes of the start screen: 2/−2 account fetched, 4/−4 merge posted,
     // 5/−5 player registered.
@@ -37,4 +40,8 @@ struct NetResults {
     static int rankPara;
     static std::function<void(int)> rankSetPara;
     static int retTodayShareCoin, retTotalShareCoin, retNowShareCoin;
+    // The add-friend screen's lists (`AddFriendLayer::recFriend`, `AddFriendLayer::friendData`):
+    // the recommended players (at most 10) and the player a search found (user id 0: none).
+    static std::vector<FriendData> recFriend;
+    static FriendData friendData;
 };

@@ -59,6 +59,8 @@ public:
     static void setTradeNumbers(std::function<std::string()> tradeNumber);
     // The localised guest and computer names: friends and senders called so are shown by id.
     static void setPlaceholderNames(const std::vector<std::string>& names);
+    // The hex-encoded "ID:<id>" for an empty or placeholder name.
+    static std::string shownName(const std::string& nickName, int32_t id);
 
     // True while the application is in the background; read by the database thread.
     static std::atomic<bool> backGround;
@@ -166,8 +168,6 @@ private:
     // image (secondImage), sender name (nickName), receiver name (secondName), mail id, the
     // next union id and `flag`.
     void queueMail(const MsgData& row, int flag);
-    // The hex-encoded "ID:<id>" for an empty or placeholder name.
-    static std::string shownName(const std::string& nickName, int32_t id);
     static int32_t playerId();
 
     // disposeResponseData's lists, checked and converted from the answer.

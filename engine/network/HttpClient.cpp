@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 
@@ -25,6 +27,12 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     }
     sink->body->append(data, n);
     return n;
+}
+
+// Ends an exchange at once when the worker is being stopped, so quitting never waits for a
+// slow server.
+int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
 // libcurl's global state is set up once per process, before the first handle.
@@ -129,6 +137,9 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &abort_);
     // Certificate and host checks stay on; only the trusted bundle may be chosen.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -163,8 +174,10 @@ void HttpClient::stopWorker() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    abort_ = worker_.joinable();
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+    abort_ = false;
 }
 
 void HttpClient::workerLoop() {

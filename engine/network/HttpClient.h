@@ -1,6 +1,7 @@
 // The engine's HTTP client: POSTs made by one worker thread, answers handed to the game thread.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -64,6 +65,8 @@ private:
     std::mutex performMutex_;
     std::thread worker_;
     bool stopping_ = false;
+    // Set while stopWorker waits: the running exchange ends at once.
+    std::atomic<bool> abort_{false};
 };
 
 }  // namespace eng

@@ -313,3 +313,35 @@ TEST_F(ServerMethods, ShareAnswersSetTheScreenValues) {
            R"({"success":true,"errorCode":"000","total":30,"today":20})");
     EXPECT_EQ(prefs()->getIntegerForKey(kGold), 20);
 }
+
+TEST_F(ServerMethods, FriendSearchesFillTheAddFriendLists) {
+    startServer();
+    int32_t other = registerDevice("friend-device-000000000000000000");
+    prefs()->setIntegerForKey(kUserId, registerDevice(deviceId_));
+    http()->GetUser(std::to_string(other));
+    pumpNetwork();
+    EXPECT_EQ(NetResults::friendData.userId, other);
+    // The server knows no nickname for it yet: shown by id.
+    EXPECT_EQ(NetResults::friendData.nickName, Util::EnCodeNickName("ID:" + std::to_string(other)));
+    http()->GetUser("999");
+    pumpNetwork();
+    EXPECT_EQ(NetResults::friendData.userId, 0);
+    http()->GetRecommend();
+    pumpNetwork();
+    ASSERT_EQ(NetResults::recFriend.size(), 1u);
+    EXPECT_EQ(NetResults::recFriend[0].userId, other);
+
+    std::string twelve;
+    for (int i = 1; i <= 12; ++i) {
+        twelve += std::string(i > 1 ? "," : "") + R"({"uid":)" + std::to_string(i) +
+                  R"(,"bestlevel":3,"starnum":7,"headurl":"h","nickname":"6162"})";
+    }
+    answer(&HttpUtil::onHttpRequestCompletedGetRecommend,
+           R"({"success":true,"errorCode":"000","recommends":[)" + twelve + "]}");
+    ASSERT_EQ(NetResults::recFriend.size(), 10u);
+    EXPECT_EQ(NetResults::recFriend[9].userId, 10);
+    EXPECT_EQ(NetResults::recFriend[0].nickName, "6162");
+    EXPECT_EQ(NetResults::recFriend[0].starTotal, 7);
+    answer(&HttpUtil::onHttpRequestCompletedGetRecommend, R"({"success":false})");
+    EXPECT_TRUE(NetResults::recFriend.empty());
+}
