@@ -25,7 +25,7 @@ struct LaunchOptions {
 };
 
 // Reads --headless, --dump-ui, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
-// --server BASE,// --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
+// --server BASE, --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
 // --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
 // false with `error` set for a malformed or unknown option. The window's options are taken out
 // of `args` first.
