@@ -18,6 +18,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/textures/Texture2D.h"
 #include "level/LevelManager.h"
+#include "net/HttpAccountService.h"
 #include "net/HttpUtil.h"
 #include "net/NetHooks.h"
 #include "platform/DeiceInfo.h"
@@ -51,7 +52,7 @@ void connectPlatform(DeiceInfo* device) {
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
 }
 
-// What the server layer needs of the bridge, the game clock and the start screen.
+// What the server layer needs of the bridge and the game clock.
 void connectServerLayer(DeiceInfo* device) {
     NetHooks::device = [device] {
         DeviceProfile d;
@@ -66,7 +67,6 @@ void connectServerLayer(DeiceInfo* device) {
     };
     NetHooks::gameClock = [] { return GlobalSchedule::getCurrentTime(); };
     NetHooks::serverTimeTaken = [](int64_t t) { GlobalSchedule::setServerTime(int32_t(t)); };
-    NetResults::loginResChanged = [](int code) { StartLayer::loginRes = code; };
 }
 
 // What the database needs of the higher layers, handed down before anything can start it (the
@@ -103,6 +103,8 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     log("init device end");
     connectServerLayer(device);
     HttpUtil::sharedHttpUtil();
+    static HttpAccountService accounts;
+    AccountService::set(&accounts);
     // Refreshed by the game thread whenever a login changes the player's name or picture.
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
     LevelFlow::install();
@@ -132,11 +134,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GlobalSchedule::start(1.0f, 0.0f);
     // Server exchanges run on the HTTP client's own thread from now on.
     HttpClient::getInstance()->startWorker();
-    // A device without a server account registers as a guest; the start screen's account
-    // choice sends the same request later.
-    if (TUserDefault::GetInstance()->getIntegerForKey(prefs::account::kUserId) == 0) {
-        HttpUtil::sharedHttpUtil()->PostPlayer();
-    }
     director->getScheduler()->schedule([](float) { GameDbClock::shared()->refresh(); },
                                        GameDbClock::shared(), 1.0f, false, "refreshGameDbClock");
     return true;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
+#include "net/AccountService.h"
 #include "net/HttpUtil.h"
 #include "net/JsonRead.h"
 #include "net/NetHooks.h"
@@ -349,7 +350,7 @@ void HttpUtil::onHttpRequestCompletedGetUser(const eng::HttpResponse& response) 
 
 void HttpUtil::setLoginRes(int code) {
     NetResults::loginRes = code;
-    if (NetResults::loginResChanged) NetResults::loginResChanged(code);
+    if (AccountService::loginProgress) AccountService::loginProgress(code);
 }
 
 void HttpUtil::setRankPara(int level) {

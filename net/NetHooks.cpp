@@ -7,7 +7,6 @@ MonotonicClock* NetHooks::monotonic = nullptr;
 std::function<void(int64_t)> NetHooks::serverTimeTaken;
 
 int NetResults::loginRes = 0;
-std::function<void(int)> NetResults::loginResChanged;
 int NetResults::rankPara = 0;
 std::function<void(int)> NetResults::rankSetPara;
 int NetResults::retTodayShareCoin = 0;

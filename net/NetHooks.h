@@ -34,8 +34,8 @@ struct NetHooks {
 struct NetResults {
     // The login progress codes of the start screen: 2/−2 account fetched, 4/−4 merge posted,
     // 5/−5 player registered.
+    // Also told to `AccountService::loginProgress`, where the start screen listens.
     static int loginRes;
-    static std::function<void(int)> loginResChanged;
     // A level whose ranking is ready, or −1 when none could be had; `rankSetPara` runs with it.
     static int rankPara;
     static std::function<void(int)> rankSetPara;
