@@ -159,8 +159,10 @@ void HttpUtil::PostCheckMsg() {
 // --- game methods
 
 void HttpUtil::PostPlayer() {
-    // A new player starts with one hour of unlimited power.
-    if (!localHasData()) store_->setIntegerForKey(kUnlimitedPowerStart, int32_t(gameClock()));
+    // A new player starts with one hour of unlimited power, once the request really goes out.
+    if (!accountBase_.empty() && !localHasData()) {
+        store_->setIntegerForKey(kUnlimitedPowerStart, int32_t(gameClock()));
+    }
     Fields f = keyFields(false);
     f["userId"] = std::to_string(store_->getIntegerForKey(kUserId));
     send({"player", Server::Account, kPost}, std::move(f), &HttpUtil::onHttpRequestCompletedPlayer);

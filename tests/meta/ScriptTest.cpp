@@ -39,11 +39,9 @@ TEST_F(ScriptTest, WaitsForTheMapAndPrintsItsWidgets) {
 }
 
 TEST_F(ScriptTest, ATapOnALevelOpensItsEntryDialogAndItsStartTheBoard) {
-    // A new player's registration starts the hour of unlimited power: the dialog shows its
-    // second start button.
     ToolRun run = play(
         "scene LevelScene1\ntap level_uin_1/Button_2\nwait 1\nui\n"
-        "tap Button_start2\nwait 2\n",
+        "tap Button_start\nwait 2\n",
         "--dump-ui");
     ASSERT_EQ(run.status, 0) << errors();
     const size_t entry = run.out.find("\"layout\":\"publish/enter_ui.json\"");

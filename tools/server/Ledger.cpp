@@ -197,8 +197,7 @@ const char* const kMailColumns =
     " FROM mail m LEFT JOIN accounts a ON a.uid = m.sender ";
 }
 
-std::vector<Mail> Ledger::takeMail(int64_t uid) {
-    std::string sql = std::string(kMailColumns) + "WHERE m.receiver = ? AND m.delivered = 0";
+std::vector<Mail> Ledger::mails(const std::string& sql, int64_t uid) {
     Statement q(db_, sql.c_str());
     q.bind(1, uid);
     std::vector<Mail> list;
@@ -206,20 +205,19 @@ std::vector<Mail> Ledger::takeMail(int64_t uid) {
         list.push_back({q.integer(0), q.integer(1), q.integer(2), q.integer(3), q.integer(4),
                         q.integer(5), q.text(6), q.text(7)});
     }
+    return list;
+}
+
+std::vector<Mail> Ledger::takeMail(int64_t uid) {
+    std::string sql = std::string(kMailColumns) + "WHERE m.receiver = ? AND m.delivered = 0";
+    std::vector<Mail> list = mails(sql, uid);
     Statement(db_, "UPDATE mail SET delivered = 1 WHERE receiver = ?").bind(1, uid).run();
     return list;
 }
 
 std::vector<Mail> Ledger::sentMail(int64_t uid) {
     std::string sql = std::string(kMailColumns) + "WHERE m.sender = ?";
-    Statement q(db_, sql.c_str());
-    q.bind(1, uid);
-    std::vector<Mail> list;
-    while (q.row()) {
-        list.push_back({q.integer(0), q.integer(1), q.integer(2), q.integer(3), q.integer(4),
-                        q.integer(5), q.text(6), q.text(7)});
-    }
-    return list;
+    return mails(sql, uid);
 }
 
 void Ledger::touch(int64_t uid, const char* what) {

@@ -71,6 +71,8 @@ public:
 private:
     class Statement;
     bool exec(const char* sql);
+    // The mail rows a query bound to `uid` selects.
+    std::vector<Mail> mails(const std::string& sql, int64_t uid);
     sqlite3* db_ = nullptr;
 };
 
