@@ -4,12 +4,11 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "level/LevelReader.h"
 
 namespace {
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzz::require;
 
 // What the board set-up relies on when it builds cells from a record.
 void checkRecord(const ChengyuInfo& info) {
