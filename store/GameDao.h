@@ -28,6 +28,9 @@ class GameDao {
 public:
     static constexpr int kLevelCount = 302;  // index = level, 1 to 301 used
     static constexpr int kLastLevel = 301;
+    static constexpr int kMaxStars = 3 * kLastLevel;
+    // Bytes of a friend's or a sender's name, picture address or title from the server.
+    static constexpr size_t kMaxEntryText = 512;
     static constexpr int kMaxFriends = 210;
     static constexpr int kMaxMails = 2000;
 

@@ -25,6 +25,14 @@ std::optional<std::string> textOf(const Json& obj, const char* name) {
     return std::string(v->GetString(), v->GetStringLength());
 }
 
+// A name, picture address or title of a list entry; longer ones count as absent, so that a
+// hostile answer cannot fill the lists and the file.
+std::optional<std::string> entryTextOf(const Json& obj, const char* name) {
+    auto text = textOf(obj, name);
+    if (text && text->size() > GameDao::kMaxEntryText) return std::nullopt;
+    return text;
+}
+
 // A whole number given as a number or as a decimal text.
 std::optional<int64_t> numberOf(const Json& obj, const char* name) {
     const Json* v = member(obj, name);
@@ -96,13 +104,14 @@ std::vector<FriendData> listedFriends(const Json& friends) {
         if (!e.IsObject()) continue;
         auto level = int32Of(e, "bestlevel"), id = int32Of(e, "friendUid");
         auto stars = int32Of(e, "star"), type = int32Of(e, "type");
-        auto head = textOf(e, "headurl"), surpass = textOf(e, "surpass");
-        auto honor = textOf(e, "honor"), nick = textOf(e, "nickname");
+        auto head = entryTextOf(e, "headurl"), surpass = entryTextOf(e, "surpass");
+        auto honor = entryTextOf(e, "honor"), nick = entryTextOf(e, "nickname");
         if (!level || !id || !stars || !type || !head || !surpass || !honor || !nick) continue;
         FriendData f;
         f.userId = *id;
         f.bestLevel = std::clamp(*level, 1, GameDao::kLastLevel);
-        f.starTotal = *stars;
+        // Three stars a level at most: a hostile total would top the friends' ranking.
+        f.starTotal = std::clamp(*stars, 0, GameDao::kMaxStars);
         f.type = *type;
         f.headImage = *head;
         f.surpass = *surpass;
@@ -125,8 +134,8 @@ std::vector<MsgData> receivedMails(const Json& mails) {
         m.mailId = *mailId;
         m.state = *state;
         m.type = *type;
-        m.headImage = textOf(e, "fheadurl").value_or("");
-        m.nickName = textOf(e, "fnickname").value_or("");
+        m.headImage = entryTextOf(e, "fheadurl").value_or("");
+        m.nickName = entryTextOf(e, "fnickname").value_or("");
         out.push_back(m);
     }
     return out;
@@ -181,7 +190,9 @@ void GameDao::applyFriendList(const std::vector<FriendData>& listed,
         f.nickName = shownName(f.nickName, f.userId);
         if (f.userId == me) {
             Bridge b = bridge();
-            f.bestLevel = TUserDefault::GetInstance()->readShared(prefs::kLevel);
+            // The map places the player's own marker on a level, so the key is held to the map.
+            f.bestLevel = std::clamp(TUserDefault::GetInstance()->readShared(prefs::kLevel), 1,
+                                     GameDao::kLastLevel);
             f.starTotal = lists_.totalStars;
             f.nickName = b.nickName;
             f.headImage = b.headImage;

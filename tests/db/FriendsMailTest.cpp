@@ -2,6 +2,8 @@
 // and what a new start keeps of t12.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "net/Util.h"
 #include "store/DBUtil.h"
 #include "store/TUserDefault.h"
@@ -76,6 +78,35 @@ TEST_F(FriendsMailTest, TheServersListReplacesTheFriendsSortedByStars) {
               (std::vector<std::string>{"2|50", "3|20", "77|0"}));
     restart();
     EXPECT_EQ(ids(), (std::vector<std::string>{"2", "3", "77"}));
+}
+
+TEST_F(FriendsMailTest, AFriendsStarsAreHeldToWhatTheLevelsCanGive) {
+    answer(
+        friendList({friendJson(1, -4, ""), friendJson(2, 2000000000, ""), friendJson(3, 903, "")}));
+    std::map<int, int> stars;
+    for (const FriendData& f : dao_->friends()) stars[f.userId] = f.starTotal;
+    EXPECT_EQ(stars, (std::map<int, int>{{1, 0}, {2, GameDao::kMaxStars}, {3, 903}}));
+}
+
+TEST_F(FriendsMailTest, ThePlayersOwnEntryStaysOnTheMap) {
+    for (int level : {0, 302}) {
+        TUserDefault::GetInstance()->setIntegerForKeyT(prefs::kLevel, level);
+        answer(friendList({friendJson(kMe, 0, "")}));
+        ASSERT_EQ(dao_->friends().size(), 1u);
+        EXPECT_EQ(dao_->friends()[0].bestLevel, level == 0 ? 1 : GameDao::kLastLevel) << level;
+    }
+}
+
+TEST_F(FriendsMailTest, OverlongTextsFromTheServerAreRefused) {
+    const std::string longest(GameDao::kMaxEntryText, 'a'), over = longest + "a";
+    answer(friendList({friendJson(1, 1, longest), friendJson(2, 1, over)}));
+    EXPECT_EQ(ids(), std::vector<std::string>{"1"});
+    answer(R"({"success":true,"method":"getmail","errorCode":"000","mails":[)"
+           R"({"fuid":"8","mailid":"31","status":0,"type":3,"fnickname":")" +
+           over + R"(","fheadurl":")" + longest + R"("}]})");
+    ASSERT_EQ(dao_->inbox().size(), 1u);
+    EXPECT_EQ(dao_->inbox()[0].nickName, hex("ID:8"));
+    EXPECT_EQ(dao_->inbox()[0].headImage, longest);
 }
 
 TEST_F(FriendsMailTest, AFriendListThatIsNotGoodKeepsTheFriends) {
