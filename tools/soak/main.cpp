@@ -55,9 +55,13 @@ struct Options {
 std::string parse(int argc, char** argv, Options& o) {
     if (argc < 2) return "a mode is needed";
     o.mode = argv[1];
+    if (o.mode[0] == '-') return "unknown option " + o.mode;
     if (o.mode != "kill-store" && o.mode != "kill-db") return "unknown mode " + o.mode;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg != "--kills" && arg != "--seed" && arg != "--data-dir") {
+            return "unknown option " + arg;
+        }
         if (i + 1 >= argc) return "option " + arg + " needs a value";
         const std::string value = argv[++i];
         int n = 0;
