@@ -34,7 +34,8 @@ Color4B color(const PlistValue& d, const std::string& prefix) {
 ParticleSettings settingsFromFile(const PlistValue& d) {
     ParticleSettings s;
     s.duration = number(d, "duration", s.duration);
-    s.totalParticles = std::clamp(static_cast<int>(number(d, "maxParticles", 50)), 0, 10000);
+    // Bounded before it becomes an int: a float past the int range has no int value.
+    s.totalParticles = static_cast<int>(std::clamp(number(d, "maxParticles", 50), 0.0f, 10000.0f));
     s.life = std::max(0.0f, number(d, "particleLifespan", s.life));
     s.lifeVar = number(d, "particleLifespanVariance", 0);
     s.emissionRate = number(d, "emissionRate", s.life > 0 ? s.totalParticles / s.life : 10);

@@ -100,6 +100,14 @@ TEST_F(ParticleSystemTest, ReadsParticleFilesAndSurvivesMissingOnes) {
     EXPECT_EQ(p->settings().startColor.g, 128);
     EXPECT_EQ(p->settings().blend, BlendFunc::additive());
 
+    // Totals past the int range or below zero are held to what the emitter allows.
+    for (auto [text, total] : {std::pair<const char*, int>{"4e23", 10000}, {"-1e30", 0}}) {
+        FileUtils::writeFileAtomically(
+            file, std::string("<plist><dict><key>maxParticles</key><real>") + text +
+                      "</real></dict></plist>");
+        EXPECT_EQ(ParticleSystem::create(file)->settings().totalParticles, total) << text;
+    }
+
     ParticleSystem* missing = ParticleSystem::create("img/eff/none.plist");
     EXPECT_TRUE(logged("missing particle file img/eff/none.plist"));
     missing->setAutoRemoveOnFinish(true);
