@@ -2,7 +2,9 @@
 // every block of ten and a breather after it.
 #include "tools/report/Curve.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -121,5 +123,10 @@ std::vector<std::string> Curve::judge(std::vector<CurveLevel>& levels, const Fir
     j.everyLevel();
     j.introductions(uses);
     j.blocks();
+    // In level order, as a designer walks the levels; every line starts "level N:".
+    std::stable_sort(j.broken.begin(), j.broken.end(),
+                     [](const std::string& a, const std::string& b) {
+                         return std::atoi(a.c_str() + 6) < std::atoi(b.c_str() + 6);
+                     });
     return j.broken;
 }

@@ -79,7 +79,8 @@ LevelPlay SimPool::play(int level) const {
     for (auto& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
     int out[2];
-    if (pipe(out) != 0) {
+    // Close-on-exec, so that the children of other threads do not hold this pipe open.
+    if (pipe2(out, O_CLOEXEC) != 0) {
         result.error = "cannot open a pipe";
         removeTree(data);
         return result;
