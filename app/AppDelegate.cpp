@@ -8,6 +8,7 @@
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
 #include "app/base/GameGlobals.h"
+#include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -27,8 +28,11 @@
 #include "platform/clock/MonotonicClock.h"
 #include "screens/level/LevelFlow.h"
 #include "screens/level/LevelOverlays.h"
+#include "screens/meta/ExitGameLayer.h"
+#include "screens/meta/ForceExitGameLayer.h"
 #include "screens/meta/PaySelectLayer.h"
 #include "screens/meta/StartLayer.h"
+#include "screens/meta/UpdateLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -50,6 +54,11 @@ void connectPlatform(DeiceInfo* device) {
     auto guest = g_localizable_string.find("nickyouke");
     if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
+    GlobalSchedule::receivers().showUpdate = [] { UpdateLayer::open(); };
+    ExitGameLayer::exitGame_ = AppDelegate::exitGame;
+    BoardDialogs::get().openForceExit = [](GameLayer& board) {
+        ForceExitGameLayer::open(board.getParent());
+    };
 }
 
 // What the server layer needs of the bridge and the game clock.
@@ -163,6 +172,13 @@ void AppDelegate::applicationGraphicsContextRecreated() {
     NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
 }
 
+// Sounds stop while the audio engine still runs; the database thread takes its last step
+// before the director ends, so "game.db" holds everything queued.
 void AppDelegate::exitGame() {
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->stopBackgroundMusic();
+    audio->end();
+    GameDao::lastDatabaseStep();
     Director::getInstance()->end();
 }

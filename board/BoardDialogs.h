@@ -27,6 +27,8 @@ struct BoardDialogs {
     std::function<void(GameLayer& board)> openAdd3bu;
     // The entry dialog of a level over the board (retry, next).
     std::function<void(GameLayer& board, int level, int origin)> openEntry;
+    // The forced exit after the account was taken over elsewhere, over the board.
+    std::function<void(GameLayer& board)> openForceExit;
     // The level map's reaction to a return code.
     std::function<void(int code)> mapReturnCode;
 

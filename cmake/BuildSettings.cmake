@@ -108,6 +108,28 @@ if(NOT default_account_id MATCHES "^[A-Z][A-Z]${hex32}$")
     orchard_settings_fail("\"defaultAccountId\" must be two capitals and 32 lowercase hex digits")
 endif()
 
+# Devices whose testers may unlock every level from the info dialog: at most nine ids of 32
+# upper-case hex digits (the bridge's id is compared case-blind).
+orchard_settings_get(ignored "${settings_json}" developerDevices ARRAY)
+string(JSON developer_count LENGTH "${settings_json}" developerDevices)
+if(developer_count GREATER 9)
+    orchard_settings_fail("\"developerDevices\" holds at most 9 ids, not ${developer_count}")
+endif()
+string(REPEAT "[0-9A-F]" 32 upper_hex32)
+set(developer_ids)
+if(developer_count GREATER 0)
+    math(EXPR last_developer "${developer_count} - 1")
+    foreach(i RANGE ${last_developer})
+        string(JSON id_type TYPE "${settings_json}" developerDevices ${i})
+        string(JSON id GET "${settings_json}" developerDevices ${i})
+        if(NOT id_type STREQUAL "STRING" OR NOT id MATCHES "^${upper_hex32}$")
+            orchard_settings_fail("\"developerDevices\"[${i}] must be 32 upper-case hex digits")
+        endif()
+        list(APPEND developer_ids ${id})
+    endforeach()
+endif()
+list(JOIN developer_ids "," DEVELOPER_DEVICES)
+
 set(key_base_bytes)
 foreach(i RANGE 0 14 2)
     string(SUBSTRING "${key_base}" ${i} 2 byte)
@@ -145,6 +167,8 @@ inline constexpr uint32_t kPrefMoveSeq[72] = {@PREF_MOVE_SEQ@};
 // The bridge: the base of share links and the account id used when a login names none.
 inline constexpr char kShareLinkBase[] = \"@share_link_base@\";
 inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
+// Developer devices, comma-separated (may be empty).
+inline constexpr char kDeveloperDevices[] = \"@DEVELOPER_DEVICES@\";
 
 // Sealing of best results: never change these once results are stored with them.
 inline constexpr uint8_t kSealKey[15] = {@SEAL_KEY@};

@@ -5,6 +5,7 @@
 
 #include "app/base/BaseLayer.h"
 #include "engine/base/Director.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
 using namespace eng;
@@ -70,8 +71,18 @@ void ZhuyanLayer::restoreSiblings() {
     }
 }
 
+namespace {
+uint64_t backTakenIn_ = 0;  // the key dispatch in which a container last took the back key
+}  // namespace
+
+bool ZhuyanLayer::backTakenInThisDispatch() {
+    return backTakenIn_ != 0 && backTakenIn_ == KeyDispatcher::dispatchSerial();
+}
+
 void ZhuyanLayer::keyBackClicked() {
-    if (addLayer != depth_ || !backAllowed_) return;
+    if (addLayer != depth_) return;
+    backTakenIn_ = KeyDispatcher::dispatchSerial();
+    if (!backAllowed_) return;
     RefPtr<ZhuyanLayer> keep(this);
     while (!getChildren().empty()) {
         RefPtr<Node> child = getChildren().front();  // backClick may close the dialog itself

@@ -8,6 +8,9 @@ class ZhuyanLayer : public eng::LayerColor {
 public:
     // Number of containers currently counted as open; 0 means none is open.
     static int addLayer;
+    // Whether a container took the back key in the current key dispatch: the screens below, which
+    // hear the same key, must not act on it once the container has gone.
+    static bool backTakenInThisDispatch();
 
     // A new container, already counted in.
     static ZhuyanLayer* create() { return eng::createNode<ZhuyanLayer>(); }

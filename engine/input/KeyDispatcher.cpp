@@ -15,6 +15,7 @@ void KeyDispatcher::addDelegate(Node* delegate) {
 }
 
 void KeyDispatcher::dispatchKey(Key key) {
+    ++serial_;
     delegates_.dispatch([key](Handler& h) {
         if (key == Key::Back) h.delegate->keyBackClicked();
         if (key == Key::Menu) h.delegate->keyMenuClicked();

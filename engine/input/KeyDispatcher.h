@@ -1,6 +1,8 @@
 // Back and menu keys, delivered to every registered delegate in registration order.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/input/DelegateList.h"
 
 namespace eng {
@@ -17,6 +19,9 @@ public:
     void removeAllDelegates() { delegates_.removeAll(); }
     bool hasDelegate(const Node* delegate) const { return delegates_.has(delegate); }
     void dispatchKey(Key key);
+    // Counts the dispatches of the process, so that a listener can tell whether another one
+    // already took the key it is hearing.
+    static uint64_t dispatchSerial() { return serial_; }
 
 private:
     struct Handler {
@@ -24,6 +29,7 @@ private:
         bool removed = false;
     };
     DelegateList<Handler> delegates_;
+    static inline uint64_t serial_ = 0;
 };
 
 }  // namespace eng

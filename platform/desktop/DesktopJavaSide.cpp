@@ -5,6 +5,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "platform/JavaCallbacks.h"
 #include "platform/desktop/DesktopDialog.h"
@@ -54,6 +55,13 @@ DesktopJavaSide::DesktopJavaSide(DesktopOptions options) : options_(std::move(op
          }},
         {"openInput", [this](const JavaCall&) { return openInput(); }},
     };
+    // No messenger, store or rating page on the desktop: the call is only logged.
+    for (const char* method : {"joinQQGroup", "installUpdate", "func3"}) {
+        methods_[method] = [method](const JavaCall& c) {
+            eng::log("desktop: %s(%d)", method, c.intArg);
+            return std::optional<std::string>("");
+        };
+    }
 }
 
 DesktopJavaSide::~DesktopJavaSide() {

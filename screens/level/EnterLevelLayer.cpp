@@ -26,6 +26,7 @@
 #include "screens/level/HintLayer.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
+#include "screens/meta/HaopingLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -144,8 +145,7 @@ void EnterLevelLayer::SetPara(int level, int, int origin) {
     TUserDefault* store = TUserDefault::GetInstance();
     if (!hasShowComment && store->commentShow()) {
         hasShowComment = true;
-        StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "rate",
-                           "HaopingLayer from the entry dialog");
+        HaopingLayer::open(getParent() ? getParent()->getParent() : nullptr);
     } else if (level >= kInterstitialFrom) {
         DeiceInfo::GetInstance()->showInter(0);
     }

@@ -12,6 +12,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Animation.h"
+#include "engine/textures/Texture2D.h"
+#include "screens/meta/ExitGameLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -35,15 +37,19 @@ TUserDefault* store() {
     return TUserDefault::GetInstance();
 }
 
-std::string ownHead() {
-    std::string own = FileUtils::getInstance()->getWritablePath() + "headimage.png";
-    if (store()->getIntegerForKey(prefs::kLoginState) == 3 &&
-        FileUtils::getInstance()->isFileExist(own))
-        return own;
-    return "img/rank/" +
-           std::to_string(std::abs(store()->getIntegerForKey(prefs::kAccountId)) % 5 + 1) + ".png";
-}
 }  // namespace
+
+std::string LevelLayer1::ownHead() {
+    const std::string own = FileUtils::getInstance()->getWritablePath() + "headimage.png";
+    // A damaged picture from the Java side must not leave the head empty.
+    if (store()->getIntegerForKey(prefs::kLoginState) == 3 &&
+        FileUtils::getInstance()->isFileExist(own) &&
+        !TextureCache::getInstance()->addImage(own)->isPlaceholder())
+        return own;
+    // A negative (damaged) account id still picks one of the five pictures.
+    const int id = store()->getIntegerForKey(prefs::kAccountId);
+    return "img/rank/" + std::to_string((id % 5 + 5) % 5 + 1) + ".png";
+}
 
 void LevelLayer1::initMarker() {
     marker_ = Sprite::create("img/weizhi_my.png");
@@ -241,8 +247,9 @@ void LevelLayer1::PopCurLevel() {
 }
 
 void LevelLayer1::keyBackClicked() {
-    // The exit dialog is not part of the game yet; an open container handles the key itself.
-    if (ZhuyanLayer::addLayer == 0) log("keyBackClicked");
+    // An open container handles the key itself.
+    if (ZhuyanLayer::addLayer == 0 && !ZhuyanLayer::backTakenInThisDispatch())
+        ExitGameLayer::open();
 }
 
 void LevelLayer1::keyMenuClicked() {

@@ -37,12 +37,12 @@ ui::Button* MetaDialog::button(const std::string& name) {
     return dynamic_cast<ui::Button*>(widget(name));
 }
 
-ui::Button* MetaDialog::wire(const std::string& name, std::function<void()> handler) {
+ui::Button* MetaDialog::wire(const std::string& name, std::function<void()> handler, bool sound) {
     ui::Button* b = button(name);
     if (!b) return nullptr;
-    b->addTouchEventListener([handler](ui::Widget*, ui::TouchEventType type) {
+    b->addTouchEventListener([handler, sound](ui::Widget*, ui::TouchEventType type) {
         if (type != ui::TouchEventType::ENDED) return;
-        playButtonSound();
+        if (sound) playButtonSound();
         handler();
     });
     return b;

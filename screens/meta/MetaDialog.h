@@ -17,8 +17,9 @@ public:
     // The widget of that name in the layout, or null (logged once per name).
     eng::ui::Widget* widget(const std::string& name);
     eng::ui::Button* button(const std::string& name);
-    // The button's handler, run when a touch lifts inside it.
-    eng::ui::Button* wire(const std::string& name, std::function<void()> handler);
+    // The button's handler, run when a touch lifts inside it (after the button sound, if asked).
+    eng::ui::Button* wire(const std::string& name, std::function<void()> handler,
+                          bool sound = true);
     eng::ui::Widget* root() const { return root_; }
     eng::ui::TouchGroup* touchGroup() const { return group_; }
 

@@ -1,5 +1,6 @@
 // Start screen: opening, button states, handlers and the automatic start.
 #include "screens/meta/StartLayer.h"
+#include "screens/meta/ExitGameLayer.h"
 
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
@@ -250,8 +251,9 @@ void StartLayer::ShowVer() {
 }
 
 void StartLayer::keyBackClicked() {
-    // The exit dialog is not part of the game yet; an open container handles the key itself.
-    if (ZhuyanLayer::addLayer == 0) log("keyBackClicked");
+    // An open container handles the key itself.
+    if (ZhuyanLayer::addLayer == 0 && !ZhuyanLayer::backTakenInThisDispatch())
+        ExitGameLayer::open();
 }
 
 void StartLayer::keyMenuClicked() {

@@ -329,7 +329,6 @@ namespace {
 TEST_F(MapTest, WinningLevelThreeHundredEndsAtTheAllDoneDialog) {
     openMap(300);
     map()->OnClick(300);
-    HeadlessRunner::back();  // the entry dialog closes, as the played level returns
     HeadlessRunner::step();
     setKey(prefs::kLevel, 301);
     BoardDialogs::get().mapReturnCode(2);

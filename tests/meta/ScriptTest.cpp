@@ -2,6 +2,8 @@
 // path, and the exit code and message of a bad script.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "tests/meta/MetaFixture.h"
@@ -87,6 +89,35 @@ TEST_F(ScriptTest, TheStarStringIsReadAndSetByThePreferenceTool) {
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 2>/dev/null").out, "0123\n");
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 14 2>/dev/null").status, 2);
     EXPECT_EQ(runTool("orchard-prefs", store + "stars 2>/dev/null").out, "0123\n");
+}
+
+// Leaving through the exit question ends the process normally, after the database's last step:
+// the file is whole and holds its tables.
+TEST_F(ScriptTest, TheExitQuestionEndsTheGameWithTheDatabaseComplete) {
+    ToolRun run = play("scene LevelScene1\nback\nwait 2\ntap Button_exit\n");
+    ASSERT_EQ(run.status, 0) << errors();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dataDir() + "game.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    std::string check;
+    int tables = 0;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    sqlite3_exec(
+        db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : 0;
+            return 0;
+        },
+        &tables, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(check, "ok");
+    EXPECT_GE(tables, 10);
 }
 
 }  // namespace

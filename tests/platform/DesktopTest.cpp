@@ -43,8 +43,14 @@ TEST_F(PlatformTest, TheDesktopAnswersOnlyWhatItKnows) {
     options.appState = "0001100";
     DesktopJavaSide side(options);
     EXPECT_EQ(ask(side, "getAppState"), "0001100");
-    for (const char* missing : {"getVer", "getModel", "func3", "checkClipboard", "getAccountID"}) {
+    for (const char* missing :
+         {"getVer", "getModel", "loadHeadImg", "checkClipboard", "getAccountID"}) {
         EXPECT_FALSE(ask(side, missing)) << missing;
+    }
+    // What only a phone can do is logged.
+    for (const char* logged : {"joinQQGroup", "installUpdate", "func3"}) {
+        EXPECT_EQ(ask(side, logged), "") << logged;
+        EXPECT_TRUE(this->logged(std::string("desktop: ") + logged)) << logged;
     }
 }
 

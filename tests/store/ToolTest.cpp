@@ -187,6 +187,24 @@ TEST_F(PrefsToolTest, BuildRefusesBrokenPreferenceSettings) {
         {"whole number 0 to 4294967295",
          [](rapidjson::Document& d) { d["sealCrcStart"] = uint64_t(4294967296); }},
         {"whole number 0 to 4294967295", [](rapidjson::Document& d) { d["sealCrcStart"] = -1; }},
+        {"",
+         [](rapidjson::Document& d) {
+             d["developerDevices"].PushBack("0123456789ABCDEF0123456789ABCDEF", d.GetAllocator());
+         }},
+        {"32 upper-case hex digits",
+         [](rapidjson::Document& d) {
+             d["developerDevices"].PushBack("0123456789abcdef0123456789abcdef", d.GetAllocator());
+         }},
+        {"32 upper-case hex digits",
+         [](rapidjson::Document& d) { d["developerDevices"].PushBack(7, d.GetAllocator()); }},
+        {"at most 9 ids",
+         [](rapidjson::Document& d) {
+             for (int i = 0; i < 10; ++i)
+                 d["developerDevices"].PushBack("0123456789ABCDEF0123456789ABCDEF",
+                                                d.GetAllocator());
+         }},
+        {"\"developerDevices\" must be a ARRAY",
+         [](rapidjson::Document& d) { d.RemoveMember("developerDevices"); }},
         {"\"sealCrcStart\" must be a NUMBER",
          [](rapidjson::Document& d) { d["sealCrcStart"].SetString("7"); }},
     };
