@@ -30,7 +30,11 @@
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/level/WinallLayer.h"
 #include "screens/meta/AccountLoginSuccLayer.h"
+#include "screens/meta/ForceExitGameLayer.h"
 #include "screens/meta/LevelLayer1.h"
+#include "screens/meta/QiandaoLayer.h"
+#include "screens/meta/ShowInfoLayer.h"
+#include "screens/meta/UpdateLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -60,10 +64,9 @@ TUserDefault* store() {
 
 const std::set<std::string>& missingDialogs() {
     static const std::set<std::string> names = {
-        "Button_store",   "Button_level_gold", "Button_bag",     "Button_level_sliver",
-        "Button_qiandao", "Button_qiandao2",   "Button_newgift", "Button_duihuan",
-        "Button_invite",  "Button_share",      "Button_star",    "Button_level_power",
-        "Button_setting", "Button_update",     "Button_friend",  "Button_mail"};
+        "Button_store",   "Button_level_gold",  "Button_bag",    "Button_level_sliver",
+        "Button_newgift", "Button_duihuan",     "Button_invite", "Button_share",
+        "Button_star",    "Button_level_power", "Button_friend", "Button_mail"};
     return names;
 }
 }  // namespace
@@ -169,6 +172,10 @@ void LevelScene1::wireButtons() {
         });
     };
     onEnd("Button_rank", [] { DeiceInfo::GetInstance()->loadWebView(kRankPage); });
+    onEnd("Button_setting", [] { ShowInfoLayer::open(); });
+    onEnd("Button_qiandao", [this] { QiandaoLayer::open(this); });
+    onEnd("Button_qiandao2", [this] { QiandaoLayer::open(this); });
+    onEnd("Button_update", [] { UpdateLayer::open(); });
     onEnd("Button_Return", [] {
         Director::getInstance()->replaceScene(TransitionFade::create(0.5f, StartScene::create()));
     });
@@ -322,6 +329,7 @@ void LevelScene1::upTime(float) {
     if (auto* silver = dynamic_cast<ui::Label*>(widget("Label_star_num")))
         silver->setText(std::to_string(p->getIntegerForKey(prefs::kSliver)));
     updatePower(0);
+    if (ForceExitGameLayer::due()) ForceExitGameLayer::open(this);
     if (p->getIntegerForKey(prefs::kNewPlayerPack) == 0) offer("Button_newgift", false);
     const bool pastRankLevel = p->getIntegerForKey(prefs::kLevel) > kRankLevel;
     if (ui::Widget* rank = widget("Button_rank")) rank->setEnabled(pastRankLevel);
@@ -377,7 +385,34 @@ void LevelScene1::checkLoginReward() {
 }
 
 void LevelScene1::showQianDao(float) {
+    if (!QiandaoLayer::signInDue()) return;
     offer("Button_qiandao", true);
+    QiandaoLayer* dialog = QiandaoLayer::open(this);
+    if (!dialog) return;
+    dialog->setOnClose([] {
+        if (m_pInstance && !QiandaoLayer::signInDue() && GlobalSchedule::ServerTime != -1)
+            m_pInstance->scheduleOnce(
+                [](float) {
+                    if (m_pInstance) m_pInstance->flyQianDaoAway();
+                },
+                1.0f, "flyQianDaoAway");
+    });
+}
+
+// Signed today: the button flies into the menu, which squashes as it takes it.
+void LevelScene1::flyQianDaoAway() {
+    ui::Widget* button = widget("Button_qiandao");
+    if (!button || !button->isVisible()) return;
+    button->setEnabled(false);
+    button->runAction(Sequence::create(
+        {Spawn::create({MoveTo::create(0.4f, button->getParent()->convertToNodeSpace({50, 54})),
+                        ScaleTo::create(0.4f, 0.3f)}),
+         Hide::create(), CallFunc::create([this] {
+             if (ui::Widget* menu = widget("Button_caidan"))
+                 menu->runAction(Sequence::create(
+                     {ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
+                      ScaleTo::create(0.15f, 1.05f, 0.95f), ScaleTo::create(0.08f, 1, 1)}));
+         })}));
 }
 
 void LevelScene1::addUnlimitedFlame() {

@@ -42,6 +42,7 @@ public:
     void checkShowUpdate();
     void checkLoginReward();
     void showQianDao(float dt);
+    void flyQianDaoAway();
     void showMenu();
     void hideMenu();
     void hideMenuFunc();

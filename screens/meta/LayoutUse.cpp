@@ -4,13 +4,20 @@
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/AccountSelectLayer.h"
 #include "screens/meta/BuyCoinLayer.h"
+#include "screens/meta/ExitGameLayer.h"
+#include "screens/meta/ForceExitGameLayer.h"
+#include "screens/meta/HaopingLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "screens/meta/MergeDataHintLayer.h"
 #include "screens/meta/PayOrShareSelectLayer.h"
 #include "screens/meta/PaySelectLayer.h"
+#include "screens/meta/QiandaoLayer.h"
 #include "screens/meta/ServerErrorLayer.h"
+#include "screens/meta/ShowInfoLayer.h"
 #include "screens/meta/StartLayer.h"
 #include "screens/meta/StoreLayer.h"
+#include "screens/meta/UpdateLayer.h"
+#include "screens/meta/qiandao_run_layer.h"
 
 const std::vector<LayoutUse>& metaLayoutUses() {
     static const std::vector<LayoutUse> uses = {StartLayer::layoutUse(),
@@ -23,6 +30,13 @@ const std::vector<LayoutUse>& metaLayoutUses() {
                                                 StoreLayer::layoutUse(),
                                                 PaySelectLayer::layoutUse(),
                                                 PayOrShareSelectLayer::layoutUse(),
-                                                BuyCoinLayer::layoutUse()};
+                                                BuyCoinLayer::layoutUse(),
+                                                ShowInfoLayer::layoutUse(),
+                                                ExitGameLayer::layoutUse(),
+                                                ForceExitGameLayer::layoutUse(),
+                                                UpdateLayer::layoutUse(),
+                                                HaopingLayer::layoutUse(),
+                                                QiandaoLayer::layoutUse(),
+                                                qiandao_run_layer::layoutUse()};
     return uses;
 }

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     art::drawLevelMap(out);
     art::drawMapDecorations(out);
     art::drawMapControls(out);
+    art::drawSettingsDialogs(out);
+    art::drawSignIn(out);
     art::drawTutorialAndHelp(out);
     art::drawStorePictures(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
