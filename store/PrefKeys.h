@@ -62,37 +62,37 @@ constexpr int kPowerGiftTime = 48;
 constexpr int kFirstRunTime = 49;
 constexpr int kRateRewardSettled = 50;
 
-// The keys the server methods and the login merge carry (the account record's mirror).
+// The keys the server methods and the login merge carry, under the account record's names.
 namespace account {
-constexpr int kGold = 1;
-constexpr int kHammer = 2;
-constexpr int kMagicbar = 3;
-constexpr int kAddstep = 4;
-constexpr int kSupermagic = 5;
-constexpr int kAddtime = 6;
-constexpr int kFlush = 7;
-constexpr int kBestLevel = 8;
-constexpr int kPowerNum = 12;
-constexpr int kPowerBottle5 = 13;
-constexpr int kPowerBottle30 = 14;
-constexpr int kPowerTime = 16;
-constexpr int kRateTime = 17;  // last rate-the-game action
-constexpr int kUserId = 23;    // server account id
-constexpr int kSliver = 28;
-constexpr int kQcount = 29;
-constexpr int kQtime = 30;
-constexpr int kQftime = 31;
-constexpr int kToolswap = 32;
-constexpr int kUnlimitedPowerStart = 35;
-constexpr int kNewPlayerPack = 37;
-constexpr int kPowerBottle1 = 38;
-constexpr int kPayNum = 41;
-constexpr int kBtype = 42;
-constexpr int kBtime = 43;
-constexpr int kNextStarReward = 46;
-constexpr int kGiftsToday = 47;
-constexpr int kLastGift = 48;
-constexpr int kRateSettled = 50;
+constexpr int kGold = prefs::kCoins;
+constexpr int kHammer = prefs::kHammer;
+constexpr int kMagicbar = prefs::kMagicbar;
+constexpr int kAddstep = prefs::kAddstep;
+constexpr int kSupermagic = prefs::kSupermagic;
+constexpr int kAddtime = prefs::kAddtime;
+constexpr int kFlush = prefs::kFlush;
+constexpr int kBestLevel = prefs::kLevel;
+constexpr int kPowerNum = prefs::kPower;
+constexpr int kPowerBottle5 = prefs::kPowerBottle5;
+constexpr int kPowerBottle30 = prefs::kPowerBottle30;
+constexpr int kPowerTime = prefs::kPowerAnchor;
+constexpr int kRateTime = prefs::kCommentTime;
+constexpr int kUserId = prefs::kAccountId;
+constexpr int kSliver = prefs::kSliver;
+constexpr int kQcount = prefs::kSignInCount;
+constexpr int kQtime = prefs::kSignInTime;
+constexpr int kQftime = prefs::kSignInCycleStart;
+constexpr int kToolswap = prefs::kToolSwap;
+constexpr int kUnlimitedPowerStart = prefs::kUnlimitedPowerStart;
+constexpr int kNewPlayerPack = prefs::kNewPlayerPack;
+constexpr int kPowerBottle1 = prefs::kPowerBottle1;
+constexpr int kPayNum = prefs::kPricePoints;
+constexpr int kBtype = prefs::kOfferMarker;
+constexpr int kBtime = prefs::kOfferTime;
+constexpr int kNextStarReward = prefs::kStarRewardTarget;
+constexpr int kGiftsToday = prefs::kPowerGiftsToday;
+constexpr int kLastGift = prefs::kPowerGiftTime;
+constexpr int kRateSettled = prefs::kRateRewardSettled;
 }  // namespace account
 
 enum class LegacyKind { None, Integer, Boolean };
