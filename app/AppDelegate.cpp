@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeviceProfileMirror.h"
 #include "app/GameDbClock.h"
 #include "app/LoadingLayer.h"
 #include "app/LoadingScene.h"
@@ -61,19 +62,14 @@ void connectPlatform(DeiceInfo* device) {
     };
 }
 
+// The bridge's values as the database thread's uploads see them.
+DeviceProfileMirror* profileMirror_ = nullptr;
+
 // What the server layer needs of the bridge and the game clock.
 void connectServerLayer(DeiceInfo* device) {
-    NetHooks::device = [device] {
-        DeviceProfile d;
-        d.appVersion = device->getVer();
-        d.deviceSys = device->getSys();
-        d.deviceId = device->getDeviceID();
-        d.deviceType = device->getModel();
-        d.accountId = device->getAccountID();
-        d.headImageUrl = device->getHeadImageUrl();
-        d.nickName = device->getNickName();
-        return d;
-    };
+    // The bridge is the process's one instance, so is its mirror.
+    if (!profileMirror_) profileMirror_ = DeviceProfileMirror::create(device);
+    NetHooks::device = [] { return profileMirror_->get(); };
     NetHooks::gameClock = [] { return GlobalSchedule::getCurrentTime(); };
     NetHooks::serverTimeTaken = [](int64_t t) { GlobalSchedule::setServerTime(int32_t(t)); };
 }
@@ -143,8 +139,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GlobalSchedule::start(1.0f, 0.0f);
     // Server exchanges run on the HTTP client's own thread from now on.
     HttpClient::getInstance()->startWorker();
-    director->getScheduler()->schedule([](float) { GameDbClock::shared()->refresh(); },
-                                       GameDbClock::shared(), 1.0f, false, "refreshGameDbClock");
+    director->getScheduler()->schedule(
+        [](float) {
+            GameDbClock::shared()->refresh();
+            profileMirror_->refresh();
+        },
+        GameDbClock::shared(), 1.0f, false, "refreshGameDbClock");
     return true;
 }
 
