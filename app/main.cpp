@@ -23,6 +23,7 @@
 #include "engine/base/Usage.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/sdl/SdlApp.h"
+#include "engine/textures/SpriteFrame.h"
 #include "level/LevelManager.h"
 #include "level/LevelReader.h"
 #include "net/HttpUtil.h"
@@ -191,5 +192,8 @@ int main(int argc, char** argv) {
     LoadingScene::directLevel_ = opts.level;
     GameLayer::setFixedSeed(opts.seed);
     if (!chooseJavaSide(opts)) return 1;
+    // Families of pictures drawn into one texture each, so that the board's pieces draw in a
+    // few batches. Loaded once the game will run, whose frames release what loading made.
+    eng::SpriteFrameCache::getInstance()->addAtlases("img/atlases.json");
     return opts.headless ? runHeadless(window, opts.dumpUi) : runWindow(window);
 }

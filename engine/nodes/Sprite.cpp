@@ -25,9 +25,7 @@ Sprite* Sprite::create(const std::string& file) {
     return make([&](Sprite* s) { return s->initWithFile(file); });
 }
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) {
-        return s->initWithTexture(TextureCache::getInstance()->addImage(file), rect);
-    });
+    return make([&](Sprite* s) { return s->initWithSpriteFrame(SpriteFrame::create(file, rect)); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     return make([&](Sprite* s) {
@@ -52,6 +50,10 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
+    // A picture packed into an atlas shows from there, so that its family shares a texture.
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->findSpriteFrame(file)) {
+        return initWithSpriteFrame(packed);
+    }
     Texture2D* t = TextureCache::getInstance()->addImage(file);
     Size sz = t->getContentSize();
     return initWithTexture(t, Rect(0, 0, sz.width, sz.height));

@@ -1,7 +1,10 @@
 // Sprite frames and their cache.
 #include "engine/textures/SpriteFrame.h"
 
+#include <rapidjson/document.h>
+
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/textures/Texture2D.h"
 
 namespace eng {
@@ -16,12 +19,20 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& file) {
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->findSpriteFrame(file)) {
+        return create(packed->getTexture(), packed->getRect());
+    }
     Texture2D* t = TextureCache::getInstance()->addImage(file);
     Size s = t->getContentSize();
     return create(t, Rect(0, 0, s.width, s.height));
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->findSpriteFrame(file)) {
+        const Vec2& origin = packed->getRect().origin;
+        return create(packed->getTexture(), Rect(origin.x + rect.origin.x, origin.y + rect.origin.y,
+                                                 rect.size.width, rect.size.height));
+    }
     return create(TextureCache::getInstance()->addImage(file), rect);
 }
 
@@ -32,6 +43,56 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) frames_[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it != frames_.end() ? it->second.get() : nullptr;
+}
+
+int SpriteFrameCache::addAtlases(const std::string& index) {
+    rapidjson::Document doc;
+    doc.Parse(FileUtils::getInstance()->getStringFromFile(index).c_str());
+    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("atlases") ||
+        !doc["atlases"].IsArray()) {
+        log("atlas index %s is missing or damaged", index.c_str());
+        return 0;
+    }
+    int added = 0;
+    for (const auto& list : doc["atlases"].GetArray()) {
+        if (list.IsString()) added += addAtlas(list.GetString());
+    }
+    return added;
+}
+
+int SpriteFrameCache::addAtlas(const std::string& list) {
+    rapidjson::Document doc;
+    doc.Parse(FileUtils::getInstance()->getStringFromFile(list).c_str());
+    bool valid = !doc.HasParseError() && doc.IsObject() && doc.HasMember("texture") &&
+                 doc["texture"].IsString() && doc.HasMember("frames") && doc["frames"].IsArray();
+    std::string picture = valid ? doc["texture"].GetString() : "";
+    if (!valid || !FileUtils::getInstance()->isFileExist(picture)) {
+        log("atlas %s is missing or damaged", list.c_str());
+        return 0;
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+    int added = 0;
+    for (const auto& f : doc["frames"].GetArray()) {
+        auto number = [&f](const char* key) {
+            return f.IsObject() && f.HasMember(key) && f[key].IsInt() && f[key].GetInt() >= 0;
+        };
+        if (!number("x") || !number("y") || !number("w") || !number("h") || !f.HasMember("name") ||
+            !f["name"].IsString() || f["x"].GetInt() + f["w"].GetInt() > texture->getPixelsWide() ||
+            f["y"].GetInt() + f["h"].GetInt() > texture->getPixelsHigh()) {
+            log("atlas %s: a frame is damaged", list.c_str());
+            continue;
+        }
+        Rect rect(float(f["x"].GetInt()), float(f["y"].GetInt()), float(f["w"].GetInt()),
+                  float(f["h"].GetInt()));
+        addSpriteFrame(SpriteFrame::create(texture, rect), f["name"].GetString());
+        ++added;
+    }
+    return added;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {

@@ -29,12 +29,21 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // Loads the atlases an index lists ({"atlases": [frame list, ...]}); each frame list
+    // ({"texture": picture, "frames": [{"name", "x", "y", "w", "h"}, ...]}) adds its frames
+    // under the names of the pictures packed into it. Returns the number of frames added; a
+    // damaged index or list is logged and skipped.
+    int addAtlases(const std::string& index);
+    // The frame added under `name` (an atlas's frame, or a picture asked for before), or null.
+    SpriteFrame* findSpriteFrame(const std::string& name) const;
     // A named frame; a name that was never added but is an asset picture gives its whole
     // picture. Null when neither.
     SpriteFrame* spriteFrameByName(const std::string& name);
     void removeSpriteFrames() { frames_.clear(); }
 
 private:
+    int addAtlas(const std::string& list);
+
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 

@@ -32,6 +32,25 @@ void ArtWriter::write(const Canvas& canvas, const std::string& name) {
         return;
     }
     ++written_;
+    if (packing_) packing_->add(canvas.surface(), name);
+}
+
+void ArtWriter::atlas(const std::string& name, void (*draw)(ArtWriter&)) {
+    packing_ = std::make_unique<AtlasPacker>();
+    draw(*this);
+    std::unique_ptr<AtlasPacker> packer = std::move(packing_);
+    if (!packer->write(*this, name)) return;
+    atlases_.push_back(name + ".json");
+    writeAtlasIndex();
+}
+
+void ArtWriter::writeAtlasIndex() {
+    std::string index = "{\"atlases\":[";
+    for (const std::string& a : atlases_) {
+        index += (&a == &atlases_.front() ? "\"" : ",\"") + a + "\"";
+    }
+    index += "]}\n";
+    writeBytes(std::vector<unsigned char>(index.begin(), index.end()), "img/atlases.json");
 }
 
 void ArtWriter::writeBytes(const std::vector<unsigned char>& bytes, const std::string& name) {

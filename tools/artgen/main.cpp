@@ -16,11 +16,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && argv[1][0] == '-') return usage.unknownOption(argv[1]);
     if (argc != 2) return usage.fail("one output folder is needed");
     art::ArtWriter out(argv[1]);
-    art::drawFruitPictures(out);
+    // The board's pieces share one texture each family.
+    out.atlas("img/zelka/fruits", art::drawFruitPictures);
     art::drawSpecialEffects(out);
     art::drawBurstEffects(out);
     art::drawBoardTiles(out);
-    art::drawBoardPieces(out);
+    out.atlas("img/zelka/pieces", art::drawBoardPieces);
     art::drawPraise(out);
     art::drawHudPanels(out);
     art::drawHudWidgets(out);
