@@ -44,7 +44,7 @@ std::string FruitSprite::getMoguImagePath(int colour) {
 }
 
 bool FruitSprite::canPlaceApple() {
-    return !isDiscolourFruit() && !haveEffect() && getColorValue() != kColorApple;
+    return getType() == kPieceFruit && !haveEffect() && getColorValue() != kColorApple;
 }
 
 bool FruitSprite::SetState(int effect, bool withSound) {
@@ -140,6 +140,10 @@ void FruitSprite::changeDiscolourFruitColor(int colour) {
     int old = getColorValue();
     setColorValue(colour);
     ChangeColor(colour, old);
+}
+
+void FruitSprite::showColour() {
+    mainPicture(getImagePath(getColorValue(), getType()));
 }
 
 void FruitSprite::ChangeColor(int newColour, int oldColour) {

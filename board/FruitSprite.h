@@ -32,6 +32,8 @@ public:
     // Discolour fruits: takes the colour and blends the pictures over 0.5 s; others ignore it.
     void changeDiscolourFruitColor(int colour);
     void ChangeColor(int newColour, int oldColour);
+    // Shows the picture of the colour it holds now (an apple tree changed it).
+    void showColour();
 
 private:
     void addStripe(bool horizontal);

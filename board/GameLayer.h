@@ -238,6 +238,10 @@ public:
     virtual void objectBallOperate();
     virtual void objectDuyeOperate();
     virtual void objectFlowerOperate();
+    // A fruit an apple tree may turn into an apple (two-scan search), or null.
+    GameObject* findFruitObject() const;
+    // An apple flies from the tree at `from` to `target`, whose colour is already the apple's.
+    void PlayAppleBirth(const eng::Vec2& from, GameObject* target);
     virtual void objectMarkPigOperate();
     virtual void objectMarkVineOperate();
     virtual void objectMarkBearOperate();

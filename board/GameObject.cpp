@@ -7,6 +7,7 @@
 #include "level/pieces/FruitMonster.h"
 #include "level/pieces/FruitMoveStore.h"
 #include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkFactory.h"
 #include "level/pieces/MarkSprite.h"
 #include "level/pieces/RescueSprite.h"
 #include "level/pieces/TransSprite.h"
@@ -202,9 +203,9 @@ void GameObject::AddMap(int kind) {
     placeOnLayer(tile, layers_.tile);
 }
 
-void GameObject::AddMark3(int kind) {
+void GameObject::AddMark3(int kind, int hp) {
     if (mark3_) mark3_->removeFromParent();
-    mark3_ = MarkSprite::createCard(kind);
+    mark3_ = createMark3(kind, hp);
     placeOnLayer(mark3_.get(), layers_.cover);
     raiseMarkPresence(kind);
 }

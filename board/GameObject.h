@@ -83,7 +83,8 @@ public:
     // Filling and emptying slots.
     void AddFruit(int colour, int kind);
     void AddMap(int kind);
-    void AddMark3(int kind);
+    // The cover or creature of the code; `hp` is a creature's strength from the level.
+    void AddMark3(int kind, int hp = 1);
     void AddTrans(int code);
     void AddRescue(int code);
     // Puts an existing piece (or none) into the slot and records its owner; no animation.

@@ -89,18 +89,19 @@ TEST_F(SimToolTest, FaultsAreRefusedWithTheirLine) {
     EXPECT_NE(missing.out.find("level 299 cannot be played"), std::string::npos) << missing.out;
 }
 
-// Fence sides and the boss's state appear only on the cells they concern; a plain cell keeps
-// the five keys.
+// Fence sides, the boss's and an apple tree's state appear only on the cells they concern; a
+// plain cell keeps the five keys.
 TEST_F(SimToolTest, DumpShowsFenceSidesAndTheBoss) {
     const TinyLevel fenced = {{"- - -", "- - -"},
-                              {{"weilan", "040 000"}, {"three", "000 00E"}, {"two", "111 111"}}};
+                              {{"weilan", "040 000"}, {"three", "000 F0E"}, {"two", "111 111"}}};
     std::string file = dataDir() + "fenced.xml";
     ASSERT_TRUE(eng::FileUtils::writeFileAtomically(file, tinyLevelXml(fenced)));
     ToolRun run = sim("--level " + file + " --seed 3 --script " + script("dump\n"));
     ASSERT_EQ(run.status, 0) << run.out;
     // The fence on the right of (0, 1) is the left side of (0, 2).
     for (const char* cell :
-         {",\"t\":0,\"f\":8}", ",\"t\":0,\"f\":4}", "\"m\":14,\"t\":0,\"s\":{\"dead\":false}}"}) {
+         {",\"t\":0,\"f\":8}", ",\"t\":0,\"f\":4}", "\"m\":14,\"t\":0,\"s\":{\"dead\":false}}",
+          "\"m\":15,\"t\":0,\"s\":{\"stage\":1}}"}) {
         EXPECT_NE(run.out.find(cell), std::string::npos) << cell << "\n" << run.out;
     }
     EXPECT_NE(run.out.find("\"m\":0,\"t\":0},{"), std::string::npos) << run.out;

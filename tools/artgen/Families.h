@@ -33,5 +33,6 @@ void drawCovers(ArtWriter& out);             // blocks, crates, webs, mushroom c
 void drawClouds(ArtWriter& out);             // clouds, armour clouds, the boss, their effects
 void drawLeavesAndRainbows(ArtWriter& out);  // poison leaves, rainbow clouds and gems, peach
 void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps, blocks leave
+void drawCreatures(ArtWriter& out);          // the creatures' base picture and armatures
 
 }  // namespace art

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     art::drawClouds(out);
     art::drawLeavesAndRainbows(out);
     art::drawCoverBreaks(out);
+    art::drawCreatures(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);

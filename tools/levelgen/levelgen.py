@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True  # the tool leaves nothing behind in the source t
 
 import goals  # noqa: E402
 import levels  # noqa: E402
+import creatures  # noqa: E402
 import obstacles  # noqa: E402
 import tutorial  # noqa: E402
 from tutorial import HOLE, STAR  # noqa: E402
@@ -142,7 +143,8 @@ def level_file(level):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "level")
-    files = {level.number: level_file(level) for level in levels.LEVELS + obstacles.LEVELS}
+    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS
+    files = {level.number: level_file(level) for level in every}
     os.makedirs(out, exist_ok=True)
     for number, text in files.items():
         with open(os.path.join(out, f"GameString{number:03d}.xml"), "w") as f:

@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "level/LevelCodes.h"
+#include "level/pieces/MarkAppleTree.h"
 #include "platform/GlobalSchedule.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -46,6 +47,8 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
     if (fences) out << ",\"f\":" << fences;
     if (cell->getMarkType() == kMarkArmourCloudBoss)
         out << ",\"s\":{\"dead\":" << (cell->isArmorCloudBossDead() ? "true" : "false") << "}";
+    if (auto* tree = dynamic_cast<const MarkAppleTree*>(cell->getMark3()))
+        out << ",\"s\":{\"stage\":" << tree->getStage() << "}";
     out << "}";
 }
 

@@ -1,0 +1,48 @@
+// Creature armatures: loading, and movements that fall back to "completed" when missing.
+#include "level/pieces/CreatureArmature.h"
+
+#include <set>
+
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/Log.h"
+
+namespace creature {
+namespace {
+// True when the movement can play; otherwise says so once per armature and movement.
+bool playable(eng::Armature* armature, const std::string& movement) {
+    const eng::ArmatureData* data = armature ? armature->getArmatureData() : nullptr;
+    if (data && data->movement(movement)) return true;
+    static std::set<std::string> logged;
+    std::string name = (armature ? armature->getArmatureName() : "?") + "/" + movement;
+    if (logged.insert(name).second) eng::log("creature movement %s is missing", name.c_str());
+    return false;
+}
+}  // namespace
+
+eng::Armature* makeArmature(const std::string& name) {
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("img/armature/" + name +
+                                                                 ".ExportJson");
+    return eng::Armature::create(name);
+}
+
+void playOnce(eng::Armature* armature, const std::string& movement, std::function<void()> done) {
+    if (!playable(armature, movement)) {
+        if (armature) armature->getAnimation()->setMovementEventCallFunc(nullptr);
+        done();
+        return;
+    }
+    eng::ArmatureAnimation* animation = armature->getAnimation();
+    animation->setMovementEventCallFunc(
+        [movement, done](eng::Armature*, eng::MovementEventType type, const std::string& id) {
+            if (type == eng::MovementEventType::COMPLETE && id == movement) done();
+        });
+    animation->play(movement, 0);
+}
+
+void playLoop(eng::Armature* armature, const std::string& movement) {
+    if (!playable(armature, movement)) return;
+    armature->getAnimation()->setMovementEventCallFunc(nullptr);
+    armature->getAnimation()->play(movement, 1);
+}
+
+}  // namespace creature
