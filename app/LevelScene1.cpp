@@ -32,6 +32,7 @@
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/ForceExitGameLayer.h"
 #include "screens/meta/LevelLayer1.h"
+#include "screens/meta/PowerLayer.h"
 #include "screens/meta/QiandaoLayer.h"
 #include "screens/meta/ShowInfoLayer.h"
 #include "screens/meta/UpdateLayer.h"
@@ -64,9 +65,9 @@ TUserDefault* store() {
 
 const std::set<std::string>& missingDialogs() {
     static const std::set<std::string> names = {
-        "Button_store",   "Button_level_gold",  "Button_bag",    "Button_level_sliver",
-        "Button_newgift", "Button_duihuan",     "Button_invite", "Button_share",
-        "Button_star",    "Button_level_power", "Button_friend", "Button_mail"};
+        "Button_store",   "Button_level_gold", "Button_bag",    "Button_level_sliver",
+        "Button_newgift", "Button_duihuan",    "Button_invite", "Button_share",
+        "Button_star",    "Button_friend",     "Button_mail"};
     return names;
 }
 }  // namespace
@@ -150,7 +151,8 @@ void LevelScene1::wireButtons() {
         const char* name;
         void (LevelScene1::*handler)();
     } live[] = {{"Button_caidan", &LevelScene1::showMenu},
-                {"Button_caidan_bg", &LevelScene1::hideMenuFunc}};
+                {"Button_caidan_bg", &LevelScene1::hideMenuFunc},
+                {"Button_level_power", &LevelScene1::PowerFunc}};
     for (const auto& b : live) {
         auto* button = dynamic_cast<ui::Button*>(widget(b.name));
         if (!button) continue;
@@ -467,8 +469,13 @@ void LevelScene1::jumpToLevel(int level) {
 }
 
 // The power dialog is not part of the game yet.
+// Back from a level that could not start for want of power: "continue" plays the chosen level.
 void LevelScene1::PopAddPower() {
-    log("PopAddPower");
+    PowerLayer::open(this, 1, PowerLayer::kFromMap);
+}
+
+void LevelScene1::PowerFunc() {
+    PowerLayer::open(this, 1, PowerLayer::kFromMapButton);
 }
 
 void LevelScene1::showWinAll() {

@@ -48,6 +48,8 @@ public:
     void hideMenuFunc();
     void jumpToLevel(int level);
     void PopAddPower();
+    // The power button of the control bar.
+    void PowerFunc();
     void showWinAll();
 
     // The star total's text and bar for a number of stars; the power text and its scale for the

@@ -27,6 +27,7 @@
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
 #include "screens/meta/HaopingLayer.h"
+#include "screens/meta/PowerLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -338,12 +339,14 @@ void EnterLevelLayer::openPowerDialog() {
     idle_ = true;
     switch (origin_) {
         case kFromMap:
-            StandInLayer::open(eng::Director::getInstance()->getRunningScene(), "power",
-                               "SetOpenFrom(" + std::to_string(level_) + ", 7)");
+            PowerLayer::open(eng::Director::getInstance()->getRunningScene(), level_,
+                             PowerLayer::kFromMap);
             break;
         case kFromPause:
-            StandInLayer::open(GameLayer::m_pInstance, "power",
-                               "SetOpenFrom(" + std::to_string(level_) + ", 2)");
+            PowerLayer::open(GameLayer::m_pInstance
+                                 ? static_cast<eng::Node*>(GameLayer::m_pInstance)
+                                 : eng::Director::getInstance()->getRunningScene(),
+                             level_, PowerLayer::kFromBoard);
             break;
         case kFromNext:
         case kFromRetry:

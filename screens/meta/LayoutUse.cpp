@@ -3,6 +3,7 @@
 
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/AccountSelectLayer.h"
+#include "screens/meta/AskForPowerLayer.h"
 #include "screens/meta/BuyCoinLayer.h"
 #include "screens/meta/ExitGameLayer.h"
 #include "screens/meta/ForceExitGameLayer.h"
@@ -11,6 +12,7 @@
 #include "screens/meta/MergeDataHintLayer.h"
 #include "screens/meta/PayOrShareSelectLayer.h"
 #include "screens/meta/PaySelectLayer.h"
+#include "screens/meta/PowerLayer.h"
 #include "screens/meta/QiandaoLayer.h"
 #include "screens/meta/ServerErrorLayer.h"
 #include "screens/meta/ShowInfoLayer.h"
@@ -37,6 +39,8 @@ const std::vector<LayoutUse>& metaLayoutUses() {
                                                 UpdateLayer::layoutUse(),
                                                 HaopingLayer::layoutUse(),
                                                 QiandaoLayer::layoutUse(),
-                                                qiandao_run_layer::layoutUse()};
+                                                qiandao_run_layer::layoutUse(),
+                                                PowerLayer::layoutUse(),
+                                                AskForPowerLayer::layoutUse()};
     return uses;
 }

@@ -2,6 +2,8 @@
 // recorded (header only, shared by the dialog tests).
 #pragma once
 
+#include <sqlite3.h>
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,22 @@ protected:
         eng::HeadlessRunner::step();
         eng::HeadlessRunner::touchEnded(centre);
         eng::HeadlessRunner::step();
+    }
+    // The purchase rows of "game.db" as "price count payType propType".
+    static std::vector<std::string> buyRows() {
+        GameDao::lastDatabaseStep();
+        std::vector<std::string> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(GameDao::GetInstance()->dbPath().c_str(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, "select f2 from t14 order by id", -1, &rows, nullptr);
+            while (rows && sqlite3_step(rows) == SQLITE_ROW)
+                out.push_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(db);
+        return out;
     }
     bool called(const std::string& call) const {
         for (const auto& c : calls) {

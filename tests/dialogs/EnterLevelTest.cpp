@@ -6,6 +6,7 @@
 #include "board/GameLayer.h"
 #include "engine/ui/ImageView.h"
 #include "screens/level/EnterLevelLayer.h"
+#include "screens/meta/PowerLayer.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -88,22 +89,28 @@ TEST_F(EnterLevel, SelectedPropsCostTheirSilverAtTheStart) {
 TEST_F(EnterLevel, TooLittlePowerOpensThePowerDialogOrGoesBackToTheMap) {
     struct Case {
         int origin;
-        std::string expected;  // a log line or a board call
-        bool isCall;
-    } cases[] = {{1, "stand-in power: SetOpenFrom(20, 7)", false},
-                 {2, "stand-in power: SetOpenFrom(20, 2)", false},
-                 {4, "trans 5", true},
-                 {5, "trans 1", true}};
+        int powerMode;  // the power dialog's open mode, 0: no dialog but a board call
+        std::string call;
+    } cases[] = {{1, PowerLayer::kFromMap, ""},
+                 {2, PowerLayer::kFromBoard, ""},
+                 {4, 0, "trans 5"},
+                 {5, 0, "trans 1"}};
     for (const Case& c : cases) {
         setPower(4);
         calls.clear();
         EnterLevelLayer* d = open(20, c.origin);
         d->retain();
         start(d);
-        if (c.isCall) {
-            EXPECT_TRUE(called(c.expected)) << c.origin;
+        PowerLayer* power = PowerLayer::m_pInstance;
+        if (c.powerMode) {
+            ASSERT_NE(power, nullptr) << c.origin;
+            EXPECT_EQ(power->getMode(), c.powerMode);
+            EXPECT_EQ(power->getLevel(), 20);
+            power->BackFunc();
+            eng::HeadlessRunner::step();
         } else {
-            EXPECT_TRUE(logged(c.expected)) << c.origin;
+            EXPECT_EQ(power, nullptr) << c.origin;
+            EXPECT_TRUE(called(c.call)) << c.origin;
         }
         EXPECT_EQ(GlobalSchedule::PowerCurrentNum, 4) << c.origin;
         d->release();

@@ -1,7 +1,6 @@
 // Payment requests, the share channel and the coin-purchase dialog on the real bridge with the
 // desktop stand-in of the Java side, the real store and a real "game.db".
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "screens/meta/BuyCoinLayer.h"
 #include "screens/meta/PayOrShareSelectLayer.h"
@@ -18,22 +17,6 @@ std::string state(const char* methods) {
 
 class Purchase : public DialogTest {
 protected:
-    // The purchase rows of "game.db" as "price count payType propType".
-    static std::vector<std::string> buyRows() {
-        GameDao::lastDatabaseStep();
-        std::vector<std::string> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(GameDao::GetInstance()->dbPath().c_str(), &db, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK) {
-            sqlite3_stmt* rows = nullptr;
-            sqlite3_prepare_v2(db, "select f2 from t14 order by id", -1, &rows, nullptr);
-            while (rows && sqlite3_step(rows) == SQLITE_ROW)
-                out.push_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
-            sqlite3_finalize(rows);
-        }
-        sqlite3_close(db);
-        return out;
-    }
     template <class T>
     static bool holds(eng::Node* node) {
         for (eng::Node* child : node->getChildren()) {

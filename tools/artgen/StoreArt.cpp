@@ -193,9 +193,67 @@ void caption(ArtWriter& out, const std::string& text, const std::string& name) {
     out.write(c, name);
 }
 
+// A friend's slot of the ask dialog: cream card, green-rimmed while selected.
+void friendSlot(ArtWriter& out, bool selected, const std::string& name) {
+    Canvas c(124, 150);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 4, 4, 116, 142, 14);
+    setColour(cr, selected ? Colour::hex(0xe8f6d0) : Colour::hex(0xfff1cf));
+    cairo_fill_preserve(cr);
+    setColour(cr, selected ? Colour::hex(0x4aa83a) : kInk);
+    cairo_set_line_width(cr, selected ? 5 : 3);
+    cairo_stroke(cr);
+    out.write(c, name);
+}
+
+// The red count badge of a power bottle.
+void badge(ArtWriter& out) {
+    Canvas c(36, 36);
+    circle(c.cr(), 18, 18, 15);
+    setColour(c.cr(), Colour::hex(0xe8403a));
+    cairo_fill_preserve(c.cr());
+    setColour(c.cr(), Colour::hex(0xffffff));
+    cairo_set_line_width(c.cr(), 3);
+    cairo_stroke(c.cr());
+    out.write(c, "img/power/badge.png");
+}
+
+// The bag the daily bottle flies into: a tied sack.
+void bag(ArtWriter& out) {
+    Canvas c(80, 80);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 12, 26, 56, 48, 18);
+    setRadial(cr, 32, 40, 2, 40, 50, 36, {{0, Colour::hex(0xe8b070)}, {1, Colour::hex(0x9a5a20)}});
+    cairo_fill_preserve(cr);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    polygon(cr, {{28, 8}, {52, 8}, {44, 26}, {36, 26}});
+    setColour(cr, Colour::hex(0xc88040));
+    cairo_fill_preserve(cr);
+    setColour(cr, kInk);
+    cairo_stroke(cr);
+    out.write(c, "publish/UI1204/level_bag_btn.png");
+}
+
+void drawPowerPictures(ArtWriter& out) {
+    badge(out);
+    bag(out);
+    bottle(out, "5", 0xe8403a, "publish/ui2015xin/xiaoping.png");
+    caption(out, "Full power!", "img/power/full_tip.png");
+    caption(out, "Next point in", "img/power/add_one_tip.png");
+    caption(out, "First request today: a bottle for you", "img/power/first_req.png");
+    notice(out, "No friend to ask today", Colour::hex(0xe06a2a), "img/power/nofriend.png");
+    notice(out, "Request sent!", Colour::hex(0x4aa83a), "img/success.png");
+    friendSlot(out, false, "publish/UI1204/Friends_ui/ask_power_ui_btn_normal.png");
+    friendSlot(out, true, "publish/UI1204/Friends_ui/ask_power_ui_btn_sel.png");
+    methodMark(out, true, "img/power/select.png");
+}
+
 }  // namespace
 
 void drawStorePictures(ArtWriter& out) {
+    drawPowerPictures(out);
     coin(out);
     bottle(out, "5", 0xe8403a, "img/store/power5bottle.png");
     bottle(out, "30", 0xb02ad0, "img/store/power30bottle.png");

@@ -1,0 +1,246 @@
+// Ask-friends dialog.
+#include "screens/meta/AskForPowerLayer.h"
+
+#include <cstdio>
+
+#include "app/base/GameGlobals.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "net/Util.h"
+#include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
+#include "screens/level/StandInLayer.h"
+#include "store/GameDao.h"
+#include "store/PrefKeys.h"
+#include "store/TUserDefault.h"
+
+namespace {
+
+constexpr float kDesignWidth = 640;
+constexpr int kPicturesZ = 10;
+
+TUserDefault* prefsStore() {
+    return TUserDefault::GetInstance();
+}
+
+}  // namespace
+
+const LayoutUse& AskForPowerLayer::layoutUse() {
+    static const LayoutUse use = [] {
+        LayoutUse u{"publish/ask_power_ui.json",
+                    {"Button_close", "Button_askpower", "Button_yaoqiing", "Image_first_req1",
+                     "Image_first_req2", "Image_nofriend"}};
+        for (int slot = 0; slot < kSlots; ++slot) {
+            for (const char* format :
+                 {"Button_friend%d", "Image_head%d", "Image_select%d", "Label_nickname%d"})
+                u.names.push_back(slotName(format, slot));
+        }
+        return u;
+    }();
+    return use;
+}
+
+std::string AskForPowerLayer::slotName(const char* format, int slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, slot + 1);
+    return name;
+}
+
+std::string AskForPowerLayer::headPicture(int userId, const std::string& url) {
+    if (!url.empty() && url != "NULL") {
+        std::string cached = eng::FileUtils::getInstance()->getWritablePath() + "/temp/head_" +
+                             Util::hashCode(url) + ".jpg";
+        if (eng::FileUtils::getInstance()->isFileExist(cached)) return cached;
+    }
+    return "img/rank/" + std::to_string(std::abs(userId % 5) + 1) + ".png";
+}
+
+AskForPowerLayer* AskForPowerLayer::open(eng::Node* parent) {
+    AskForPowerLayer* dialog = create();
+    if (!dialog) return nullptr;
+    if (!parent) parent = eng::Director::getInstance()->getRunningScene();
+    dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
+    return dialog;
+}
+
+bool AskForPowerLayer::init() {
+    if (!initWithLayout(layoutUse())) return false;
+    wire("Button_close", [this] { CloseFunc(); });
+    wire("Button_askpower", [this] { sendAskFunc(); });
+    wire("Button_yaoqiing", [this] { AskAddFriendFunc(); });
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (eng::ui::Button* b =
+                wire(slotName("Button_friend%d", slot), [this, slot] { selectFriendFunc(slot); }))
+            b->setTag(slot);
+    }
+    flushFriendList();
+    return true;
+}
+
+void AskForPowerLayer::flushFriendList() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        shown_[slot] = -1;
+        if (eng::ui::Button* b = button(slotName("Button_friend%d", slot))) {
+            b->setVisible(false);
+            b->setEnabled(false);
+            b->loadTextureNormal(kNormal);
+        }
+        if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+            mark->setVisible(false);
+    }
+    for (const char* name : {"Button_askpower", "Image_first_req1", "Image_first_req2",
+                             "Image_nofriend", "Button_yaoqiing"}) {
+        if (eng::ui::Widget* w = widget(name)) w->setVisible(false);
+    }
+    const std::vector<FriendData> friends = GameDao::GetInstance()->friends();
+    const int self = prefsStore()->getIntegerForKey(prefs::kAccountId);
+    const int64_t now = GlobalSchedule::getCurrentTime();
+    int filled = 0;
+    for (size_t i = 0; i < friends.size() && filled < kSlots; ++i) {
+        const FriendData& f = friends[i];
+        if (f.userId == self || !f.canAskPower(now)) continue;
+        int slot = filled++;
+        shown_[slot] = static_cast<int>(i);
+        if (eng::ui::Button* b = button(slotName("Button_friend%d", slot))) {
+            b->setVisible(true);
+            b->setEnabled(true);
+            b->loadTextureNormal(kSelected);
+        }
+        if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+            mark->setVisible(true);
+        if (auto* name = dynamic_cast<eng::ui::Label*>(widget(slotName("Label_nickname%d", slot))))
+            name->setText(Util::DeCodeNickName(f.nickName));
+        if (auto* head = dynamic_cast<eng::ui::ImageView*>(widget(slotName("Image_head%d", slot))))
+            head->loadTexture(headPicture(f.userId, f.headImage));
+    }
+    if (filled == 0) {
+        for (const char* name : {"Image_nofriend", "Button_yaoqiing"}) {
+            if (eng::ui::Widget* w = widget(name)) w->setVisible(true);
+        }
+        if (eng::ui::Button* find = button("Button_yaoqiing")) find->setEnabled(true);
+        return;
+    }
+    if (eng::ui::Button* send = button("Button_askpower")) {
+        send->setVisible(true);
+        send->setEnabled(true);
+    }
+    bool bonus = prefsStore()->getTimeForKey(prefs::kAskPowerTime);
+    for (const char* name : {"Image_first_req1", "Image_first_req2"}) {
+        if (eng::ui::Widget* w = widget(name)) w->setVisible(bonus);
+    }
+}
+
+bool AskForPowerLayer::isSelected(int slot) {
+    eng::ui::Widget* mark = widget(slotName("Image_select%d", slot));
+    return mark && mark->isVisible();
+}
+
+void AskForPowerLayer::selectFriendFunc(int slot) {
+    if (slot < 0 || slot >= kSlots || shown_[slot] < 0) return;
+    bool selected = !isSelected(slot);
+    if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+        mark->setVisible(selected);
+    if (eng::ui::Button* b = button(slotName("Button_friend%d", slot)))
+        b->loadTextureNormal(selected ? kSelected : kNormal);
+}
+
+void AskForPowerLayer::sendAskFunc() {
+    std::vector<FriendData> friends = GameDao::GetInstance()->friends();
+    GameDao* dao = GameDao::GetInstance();
+    DeiceInfo* device = DeiceInfo::GetInstance();
+    const int self = prefsStore()->getIntegerForKey(prefs::kAccountId);
+    const int64_t now = GlobalSchedule::getCurrentTime();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        int index = shown_[slot];
+        if (index < 0 || index >= static_cast<int>(friends.size()) || !isSelected(slot)) continue;
+        FriendData& f = friends[index];
+        f.getTime = static_cast<int32_t>(now);
+        dao->updateFriendTime(f);
+        dao->insertMsg(self, f.userId, kPowerRequest, 0, 0, device->getHeadImageUrl(), f.headImage,
+                       device->getNickName(), f.nickName);
+    }
+    if (prefsStore()->getTimeForKey(prefs::kAskPowerTime)) {
+        prefsStore()->setIntegerForKey(prefs::kPowerBottle5,
+                                       prefsStore()->getIntegerForKey(prefs::kPowerBottle5) + 1);
+        prefsStore()->setTimeForKey(prefs::kAskPowerTime);
+        for (const char* name : {"Image_first_req1", "Image_first_req2"}) {
+            if (eng::ui::Widget* w = widget(name)) w->setVisible(false);
+        }
+        runPower();
+    }
+    if (eng::ui::Button* send = button("Button_askpower")) send->setEnabled(false);
+    runSendSuc();
+    flushFriendList();
+}
+
+void AskForPowerLayer::runSendSuc() {
+    eng::Sprite* done = eng::Sprite::create("img/success.png");
+    if (!done) return;
+    eng::Size size = eng::Director::getInstance()->getWinSize();
+    done->setPosition(size.width / 2, size.height / 2);
+    done->setOpacity(0);
+    done->setScale(0.7f);
+    addChild(done, kPicturesZ);
+    done->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(1.0f),
+         eng::Spawn::create({eng::FadeIn::create(0.3f),
+                             eng::EaseElasticOut::create(eng::ScaleTo::create(1.5f, 1.0f))}),
+         eng::DelayTime::create(1.0f), eng::RemoveSelf::create()}));
+}
+
+void AskForPowerLayer::runPower() {
+    eng::Size size = eng::Director::getInstance()->getWinSize();
+    eng::Sprite* bottle = eng::Sprite::create("publish/ui2015xin/xiaoping.png");
+    eng::Sprite* bag = eng::Sprite::create("publish/UI1204/level_bag_btn.png");
+    if (!bottle || !bag) return;
+    const eng::Vec2 bagAt(50, 50);
+    bottle->setPosition(size.width / 2, size.height / 2);
+    addChild(bottle, kPicturesZ);
+    bottle->runAction(eng::Sequence::create(
+        {eng::BezierTo::create(1.0f, {bagAt, eng::Vec2(size.width / 2, size.height * 0.8f),
+                                      eng::Vec2(bagAt.x, size.height / 2)}),
+         eng::RemoveSelf::create()}));
+    bag->setPosition(bagAt);
+    bag->setScale(0);
+    addChild(bag, kPicturesZ);
+    bag->runAction(
+        eng::Sequence::create({eng::EaseElasticOut::create(eng::ScaleTo::create(0.6f, 1.0f)),
+                               eng::DelayTime::create(1.0f), eng::RemoveSelf::create()}));
+}
+
+void AskForPowerLayer::AskAddFriendFunc() {
+    if (GameDao::GetInstance()->friends().size() < static_cast<size_t>(kMaxFriends)) {
+        StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "addfriend",
+                           "AddFriendLayer from the ask-friends dialog");
+        return;
+    }
+    auto found = g_string.find("friendfull");
+    showText(found != g_string.end() ? found->second : "friendfull");
+}
+
+// One text at a time: a newer one replaces the one still shown.
+void AskForPowerLayer::showText(const std::string& text) {
+    if (text_) text_->removeFromParent();
+    auto* label = eng::ui::Label::create(text, "arial", 26);
+    label->setTextAreaSize(eng::Size(256, 100));
+    label->setPosition(eng::Vec2(kDesignWidth / 2, 80));
+    addChild(label, kPicturesZ);
+    text_ = label;
+    label->runAction(eng::Sequence::create({eng::DelayTime::create(3.0f),
+                                            eng::CallFunc::create([this] { text_ = nullptr; }),
+                                            eng::RemoveSelf::create()}));
+}
+
+void AskForPowerLayer::CloseFunc() {
+    close();
+}
+
+bool AskForPowerLayer::backClick() {
+    close();
+    return true;
+}
