@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/LevelScene1.h"
-#include "bench/BenchDataDir.h"
+#include "bench/BenchLevel.h"
 #include "engine/base/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/PrefKeys.h"
@@ -16,15 +14,7 @@
 namespace {
 
 void setUpGame() {
-    static BenchDataDir dir;
-    static bool done = false;
-    if (done) return;
-    done = true;
-    eng::setLogToStderr(false);
-    auto* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
-    files->setWritablePath(dir.path + "/");
-    TUserDefault::GetInstance()->initData("bench");
+    setUpBenchGame();
     TUserDefault::GetInstance()->setIntegerForKey(prefs::kLevel, 150);
 }
 
