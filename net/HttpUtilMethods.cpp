@@ -21,7 +21,6 @@ namespace {
 const char kPost[] = "/gamecenter/backoffice/GameApi/post.do?en=1";
 const char kFriend[] = "/gamecenter/backoffice/GameApi/friend.do?en=1";
 const char kRedeem[] = "/gamecenter/backoffice/GameApi/redeem.do?en=1";
-const char kAcc[] = "/gamecenter/backoffice/GameApi/acc.do?en=1";
 
 // The request fields that carry preference keys ("f11" and "f12" are the head image and the
 // nickname of "postacc"; "f19" is not sent by "player").
