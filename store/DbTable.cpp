@@ -2,13 +2,13 @@
 #include "store/DbTable.h"
 
 namespace {
-struct TableSpec {
+struct TableRow {
     const char* name;
     const char* create;
 };
 
 // Indexed by DbTable. The statements are those every stored database was made with.
-constexpr TableSpec kTables[] = {
+constexpr TableRow kTables[] = {
     {"t1",
      "create table t1 (id integer primary key autoincrement,f1 varchar(20),f2 varchar(300),"
      "f3 varchar(20),flag integer);"},
@@ -36,17 +36,17 @@ constexpr TableSpec kTables[] = {
      "flag integer);"},
 };
 
-const TableSpec& spec(DbTable table) {
+const TableRow& rowOf(DbTable table) {
     return kTables[static_cast<int>(table)];
 }
 }  // namespace
 
 const char* tableName(DbTable table) {
-    return spec(table).name;
+    return rowOf(table).name;
 }
 
 const char* createStatement(DbTable table) {
-    return spec(table).create;
+    return rowOf(table).create;
 }
 
 const std::array<DbTable, 9>& creationOrder() {

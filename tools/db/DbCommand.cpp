@@ -9,16 +9,16 @@ namespace {
 // What an argument must be.
 enum class Arg { Int, Table, Digits, Text };
 
-struct CommandSpec {
+struct CommandForm {
     const char* name;
     std::vector<Arg> args;
     // May end with "--step S".
     bool step = false;
 };
 
-const std::vector<CommandSpec>& specs() {
+const std::vector<CommandForm>& forms() {
     using A = Arg;
-    static const std::vector<CommandSpec> table = {
+    static const std::vector<CommandForm> table = {
         {"tables", {}},
         {"dump", {A::Table}},
         {"best", {A::Int}},
@@ -72,10 +72,10 @@ const char* fault(Arg kind) {
 }
 
 bool check(const DbCommand& c, std::string& why) {
-    for (const CommandSpec& spec : specs()) {
-        if (c.name != spec.name) continue;
-        size_t n = spec.args.size();
-        if (spec.step && c.args.size() == n + 2 && c.args[n] == "--step") {
+    for (const CommandForm& form : forms()) {
+        if (c.name != form.name) continue;
+        size_t n = form.args.size();
+        if (form.step && c.args.size() == n + 2 && c.args[n] == "--step") {
             if (!fits(Arg::Int, c.args[n + 1]) || decimalOrZero(c.args[n + 1]) < 0) {
                 why = c.name + ": --step takes seconds";
                 return false;
@@ -83,12 +83,12 @@ bool check(const DbCommand& c, std::string& why) {
             n += 2;
         }
         if (c.args.size() != n) {
-            why = c.name + " takes " + std::to_string(spec.args.size()) + " arguments";
+            why = c.name + " takes " + std::to_string(form.args.size()) + " arguments";
             return false;
         }
-        for (size_t i = 0; i < spec.args.size(); ++i) {
-            if (!fits(spec.args[i], c.args[i])) {
-                why = c.name + ": " + fault(spec.args[i]) + " " + c.args[i];
+        for (size_t i = 0; i < form.args.size(); ++i) {
+            if (!fits(form.args[i], c.args[i])) {
+                why = c.name + ": " + fault(form.args[i]) + " " + c.args[i];
                 return false;
             }
         }
