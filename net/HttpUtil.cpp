@@ -199,7 +199,11 @@ std::string HttpUtil::readFileContent(const std::string& path) {
 }
 
 int64_t HttpUtil::millisecondNow() {
-    return DeviceClock::system()->nowMillis();
+    return deviceClock()->nowMillis();
+}
+
+const DeviceClock* HttpUtil::deviceClock() {
+    return NetHooks::deviceClock ? NetHooks::deviceClock : DeviceClock::system();
 }
 
 GameDao* HttpUtil::dao() const {
@@ -207,5 +211,5 @@ GameDao* HttpUtil::dao() const {
 }
 
 int64_t HttpUtil::gameClock() const {
-    return NetHooks::gameClock ? NetHooks::gameClock() : DeviceClock::system()->now();
+    return NetHooks::gameClock ? NetHooks::gameClock() : deviceClock()->now();
 }

@@ -14,6 +14,7 @@
 #include "net/GameBaseData.h"
 #include "store/OutboxUploader.h"
 
+class DeviceClock;
 class GameDao;
 class TUserDefault;
 
@@ -61,6 +62,8 @@ public:
     static std::string hashCode(const std::string& text);
     static std::string readFileContent(const std::string& path);
     static int64_t millisecondNow();
+    // The device clock the server layer was handed, else the machine's.
+    static const DeviceClock* deviceClock();
     // 0 at start, 1 once any answer came: the database thread's upload interval follows it.
     static std::atomic<int32_t> netErrorTime_;
     int netErrorTime() const override { return netErrorTime_; }

@@ -193,7 +193,7 @@ void HttpUtil::mergeData() {
             }
         }
     }
-    int32_t now = int32_t(DeviceClock::system()->now());
+    int32_t now = int32_t(deviceClock()->now());
     if (!local && fresh) {
         store_->setIfFirstLogin(true);
         store_->setIntegerForKey(kNewPlayerPack, 1);

@@ -4,6 +4,7 @@
 std::function<DeviceProfile()> NetHooks::device;
 std::function<int64_t()> NetHooks::gameClock;
 MonotonicClock* NetHooks::monotonic = nullptr;
+const DeviceClock* NetHooks::deviceClock = nullptr;
 std::function<void(int64_t)> NetHooks::serverTimeTaken;
 
 int NetResults::loginRes = 0;

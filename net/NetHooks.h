@@ -9,6 +9,7 @@
 
 #include "store/FriendData.h"
 
+class DeviceClock;
 class MonotonicClock;
 
 // The device and account values every request carries (the bridge's answers).
@@ -27,6 +28,8 @@ struct NetHooks {
     static std::function<void(int64_t)> serverTimeTaken;
     // The monotonic clock stamped beside the server time; nullptr: the machine's.
     static MonotonicClock* monotonic;
+    // The device clock (request stamps, the login's first-run time); nullptr: the machine's.
+    static const DeviceClock* deviceClock;
 };
 
 // Values the answer handlers leave for screens (`StartLayer::loginRes`, `RankLayer::SetPara`,
