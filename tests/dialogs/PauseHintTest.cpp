@@ -18,25 +18,7 @@
 #include "screens/level/PauseLayer.h"
 #include "screens/meta/BuyCoinLayer.h"
 #include "tests/dialogs/DialogFixture.h"
-
-namespace {
-// Remembers the effects played and the music started, by asset name.
-class SoundLog : public eng::AudioBackend {
-public:
-    explicit SoundLog(std::vector<std::string>& out) : out_(out) {}
-    unsigned playEffect(const std::string& path, bool) override {
-        out_.push_back(path.substr(path.rfind("music/")));
-        return 0;
-    }
-    void playBackgroundMusic(const std::string& path, bool) override {
-        out_.push_back("bg " + path.substr(path.rfind("music/")));
-    }
-    void stopAllEffects() override { out_.push_back("stop effects"); }
-
-private:
-    std::vector<std::string>& out_;
-};
-}  // namespace
+#include "tests/support/SoundLog.h"
 
 class PauseHint : public DialogTest {
 protected:

@@ -25,30 +25,12 @@
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "tests/meta/MetaFixture.h"
+#include "tests/support/SoundLog.h"
 
 using eng::HeadlessRunner;
 using eng::ui::Widget;
 
 namespace {
-
-// Remembers what the dialogs ask of the audio engine, in order.
-class SoundLog : public eng::AudioBackend {
-public:
-    explicit SoundLog(std::vector<std::string>& out) : out_(out) {}
-    unsigned playEffect(const std::string& path, bool) override {
-        out_.push_back(path.substr(path.rfind("music/")));
-        return 0;
-    }
-    void playBackgroundMusic(const std::string& path, bool) override {
-        out_.push_back("bg " + path.substr(path.rfind("music/")));
-    }
-    void stopBackgroundMusic() override { out_.push_back("stop music"); }
-    void stopAllEffects() override { out_.push_back("stop effects"); }
-    void end() override { out_.push_back("end"); }
-
-private:
-    std::vector<std::string>& out_;
-};
 
 // The Java side as the dialogs reach it: records the method names it is asked.
 class RecordingSide : public JavaSide {
