@@ -107,6 +107,12 @@ string(REPEAT "[0-9a-f]" 32 hex32)
 if(NOT default_account_id MATCHES "^[A-Z][A-Z]${hex32}$")
     orchard_settings_fail("\"defaultAccountId\" must be two capitals and 32 lowercase hex digits")
 endif()
+# The server's picture for accounts without a head of their own ("" = none): shown as the stock
+# face, never downloaded.
+orchard_settings_get(default_head_url "${settings_json}" defaultHeadUrl STRING)
+if(NOT default_head_url MATCHES "^(|https?://[^ \"\\\\]+)$")
+    orchard_settings_fail("\"defaultHeadUrl\" must be \"\" or an http(s) address")
+endif()
 
 # Devices whose testers may unlock every level from the info dialog: at most nine ids of 32
 # upper-case hex digits (the bridge's id is compared case-blind).
@@ -167,6 +173,8 @@ inline constexpr uint32_t kPrefMoveSeq[72] = {@PREF_MOVE_SEQ@};
 // The bridge: the base of share links and the account id used when a login names none.
 inline constexpr char kShareLinkBase[] = \"@share_link_base@\";
 inline constexpr char kDefaultAccountId[] = \"@default_account_id@\";
+// The server's default head picture (\"\" = none).
+inline constexpr char kDefaultHeadUrl[] = \"@default_head_url@\";
 // Developer devices, comma-separated (may be empty).
 inline constexpr char kDeveloperDevices[] = \"@DEVELOPER_DEVICES@\";
 

@@ -14,7 +14,9 @@
 #include "net/Util.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "platform/HeadFile.h"
 #include "screens/level/StandInLayer.h"
+#include "screens/meta/HeadPicture.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -52,12 +54,8 @@ std::string AskForPowerLayer::slotName(const char* format, int slot) {
 }
 
 std::string AskForPowerLayer::headPicture(int userId, const std::string& url) {
-    if (!url.empty() && url != "NULL") {
-        std::string cached = eng::FileUtils::getInstance()->getWritablePath() + "/temp/head_" +
-                             Util::hashCode(url) + ".jpg";
-        if (eng::FileUtils::getInstance()->isFileExist(cached)) return cached;
-    }
-    return "img/rank/" + std::to_string(std::abs(userId % 5) + 1) + ".png";
+    const std::string kept = HeadFile::hasPicture(url) ? HeadFile::takeCached(url) : "";
+    return kept.empty() ? HeadPicture::stockPicture(userId) : kept;
 }
 
 AskForPowerLayer* AskForPowerLayer::open(eng::Node* parent) {
@@ -79,12 +77,15 @@ bool AskForPowerLayer::init() {
             b->setTag(slot);
     }
     flushFriendList();
+    schedule([this](float) { HeadPicture::stepInOrder(heads_, [](HeadPicture& h) { return &h; }); },
+             1.0f, "loadHeadImage");
     return true;
 }
 
 void AskForPowerLayer::flushFriendList() {
     for (int slot = 0; slot < kSlots; ++slot) {
         shown_[slot] = -1;
+        heads_[slot] = HeadPicture();
         if (eng::ui::Button* b = button(slotName("Button_friend%d", slot))) {
             b->setVisible(false);
             b->setEnabled(false);
@@ -115,8 +116,8 @@ void AskForPowerLayer::flushFriendList() {
             mark->setVisible(true);
         if (auto* name = dynamic_cast<eng::ui::Label*>(widget(slotName("Label_nickname%d", slot))))
             name->setText(Util::DeCodeNickName(f.nickName));
-        if (auto* head = dynamic_cast<eng::ui::ImageView*>(widget(slotName("Image_head%d", slot))))
-            head->loadTexture(headPicture(f.userId, f.headImage));
+        if (eng::ui::Widget* head = widget(slotName("Image_head%d", slot)))
+            heads_[slot].setFriend(f.userId, f.headImage, HeadPicture::showOn(head));
     }
     if (filled == 0) {
         for (const char* name : {"Image_nofriend", "Button_yaoqiing"}) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screens/meta/HeadPicture.h"
 #include "screens/meta/MetaDialog.h"
 
 class AskForPowerLayer : public MetaDialog {
@@ -39,5 +40,6 @@ private:
     void showText(const std::string& text);
 
     int shown_[kSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    HeadPicture heads_[kSlots];
     eng::ui::Widget* text_ = nullptr;
 };

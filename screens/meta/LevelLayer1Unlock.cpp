@@ -14,6 +14,7 @@
 #include "engine/textures/Animation.h"
 #include "engine/textures/Texture2D.h"
 #include "screens/meta/ExitGameLayer.h"
+#include "screens/meta/HeadPicture.h"
 #include "screens/meta/LevelLayer1.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -40,15 +41,7 @@ TUserDefault* store() {
 }  // namespace
 
 std::string LevelLayer1::ownHead() {
-    const std::string own = FileUtils::getInstance()->getWritablePath() + "headimage.png";
-    // A damaged picture from the Java side must not leave the head empty.
-    if (store()->getIntegerForKey(prefs::kLoginState) == 3 &&
-        FileUtils::getInstance()->isFileExist(own) &&
-        !TextureCache::getInstance()->addImage(own)->isPlaceholder())
-        return own;
-    // A negative (damaged) account id still picks one of the five pictures.
-    const int id = store()->getIntegerForKey(prefs::kAccountId);
-    return "img/rank/" + std::to_string((id % 5 + 5) % 5 + 1) + ".png";
+    return HeadPicture::ownPicture();
 }
 
 void LevelLayer1::initMarker() {
