@@ -29,6 +29,36 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<Uint32> codePoints(const std::string& text) {
+    std::vector<Uint32> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t extra = lead < 0x80    ? 0
+                             : lead >= 0xf0 ? 3
+                             : lead >= 0xe0 ? 2
+                             : lead >= 0xc0 ? 1
+                                            : 0;
+        Uint32 cp = extra == 0 ? lead : lead & (0x3fu >> extra);
+        size_t n = 1;
+        for (; n <= extra && i + n < text.size(); ++n) {
+            const auto next = static_cast<unsigned char>(text[i + n]);
+            if ((next & 0xc0) != 0x80) break;
+            cp = (cp << 6) | (next & 0x3f);
+        }
+        out.push_back(n == extra + 1 && (lead < 0x80 || lead >= 0xc0) ? cp : 0xfffd);
+        i += n;
+    }
+    return out;
+}
+
+bool covers(TTF_Font* f, const std::string& text) {
+    for (Uint32 cp : codePoints(text)) {
+        if (cp >= 0x20 && !TTF_GlyphIsProvided32(f, cp)) return false;
+    }
+    return true;
+}
+
 int widestLine(TTF_Font* f, const std::string& text) {
     int widest = 0;
     for (const std::string& line : splitLines(text)) {
@@ -95,10 +125,24 @@ TTF_Font* SdlTextCache::font(const std::string& file, int pixels) {
     return f;
 }
 
+std::string SdlTextCache::fontFileFor(const std::string& text, const std::string& name,
+                                      int pixels) {
+    std::string file = fontFile(name);
+    TTF_Font* f = file.empty() ? nullptr : font(file, pixels);
+    if (f && covers(f, text)) return file;
+    if (!std::filesystem::exists(kFallbackFont)) return file;
+    TTF_Font* fallback = font(kFallbackFont, pixels);
+    return fallback && covers(fallback, text) ? kFallbackFont : file;
+}
+
+TTF_Font* SdlTextCache::fontFor(const std::string& text, const std::string& name, int pixels) {
+    std::string file = fontFileFor(text, name, pixels);
+    return file.empty() ? nullptr : font(file, pixels);
+}
+
 Size SdlTextCache::measure(const std::string& text, const std::string& fontName, float fontSize) {
     int pixels = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kMaxPixels);
-    std::string file = fontFile(fontName);
-    TTF_Font* f = file.empty() ? nullptr : font(file, pixels);
+    TTF_Font* f = fontFor(text, fontName, pixels);
     if (!f) return Size(0, fontSize);
     float k = fontSize / pixels;
     auto lines = static_cast<float>(splitLines(text).size());
@@ -108,8 +152,7 @@ Size SdlTextCache::measure(const std::string& text, const std::string& fontName,
 SDL_Surface* SdlTextCache::render(const std::string& text, const std::string& fontName, int pixels,
                                   int boxWidth, int hAlign) {
     if (text.empty()) return nullptr;
-    std::string file = fontFile(fontName);
-    TTF_Font* f = file.empty() ? nullptr : font(file, std::clamp(pixels, 1, kMaxPixels));
+    TTF_Font* f = fontFor(text, fontName, std::clamp(pixels, 1, kMaxPixels));
     if (!f) return nullptr;
     // A box measured from the text itself must not wrap its last word for a pixel of hinting.
     int wrap = boxWidth > 0 && widestLine(f, text) > boxWidth * 1.05 + 1 ? boxWidth : 0;

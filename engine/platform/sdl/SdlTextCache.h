@@ -16,6 +16,9 @@ class SdlTextCache {
 public:
     // Where a font is looked for when no asset font matches: Debian's fonts-dejavu-core.
     static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Texts with characters the label's font lacks (the level's "第" and "关", Chinese nick
+    // names) are drawn whole with Debian's fonts-wqy-microhei.
+    static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // Larger texts are drawn from a raster of this height and scaled up.
     static constexpr int kMaxPixels = 256;
 
@@ -27,6 +30,9 @@ public:
     // The font file for a font name: the asset itself ("fonts/x.ttf"), "fonts/<name>.ttf",
     // any font in the assets' "fonts/" folder, then the system font; "" when none exists.
     std::string fontFile(const std::string& name);
+    // The file that draws `text` in font `name`: fontFile(name), or the fallback when that font
+    // lacks one of its characters and the fallback has them all.
+    std::string fontFileFor(const std::string& text, const std::string& name, int pixels);
     // The size of `text` (lines split at '\n') in points at `fontSize`.
     Size measure(const std::string& text, const std::string& font, float fontSize);
     // White text at `pixels` high, lines aligned by hAlign (0 left, 1 centre, 2 right) and
@@ -48,6 +54,7 @@ private:
     };
     TTF_Font* font(const std::string& file, int pixels);
     std::string firstAssetFont() const;
+    TTF_Font* fontFor(const std::string& text, const std::string& name, int pixels);
 
     SDL_Renderer* renderer_;
     std::map<std::string, std::string> fontFiles_;
