@@ -35,6 +35,7 @@
 #include "screens/meta/PowerLayer.h"
 #include "screens/meta/QiandaoLayer.h"
 #include "screens/meta/ShowInfoLayer.h"
+#include "screens/meta/StoreLayer.h"
 #include "screens/meta/UpdateLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -65,9 +66,8 @@ TUserDefault* store() {
 
 const std::set<std::string>& missingDialogs() {
     static const std::set<std::string> names = {
-        "Button_store",   "Button_level_gold", "Button_bag",    "Button_level_sliver",
-        "Button_newgift", "Button_duihuan",    "Button_invite", "Button_share",
-        "Button_star",    "Button_friend",     "Button_mail"};
+        "Button_bag",   "Button_level_sliver", "Button_newgift", "Button_duihuan", "Button_invite",
+        "Button_share", "Button_star",         "Button_friend",  "Button_mail"};
     return names;
 }
 }  // namespace
@@ -173,6 +173,15 @@ void LevelScene1::wireButtons() {
             fn();
         });
     };
+    for (const char* name : {"Button_store", "Button_level_gold"}) {
+        // The widget's tag names the tab the store opens on.
+        ui::Widget* w = widget(name);
+        int tab = w && w->getTag() == StoreLayer::kPropsTab ? StoreLayer::kPropsTab
+                                                            : StoreLayer::kCoinsTab;
+        onEnd(name, [tab] {
+            if (StoreLayer* shop = StoreLayer::open(0.8f)) shop->selectDaojuBar(tab);
+        });
+    }
     onEnd("Button_rank", [] { DeiceInfo::GetInstance()->loadWebView(kRankPage); });
     onEnd("Button_setting", [] { ShowInfoLayer::open(); });
     onEnd("Button_qiandao", [this] { QiandaoLayer::open(this); });

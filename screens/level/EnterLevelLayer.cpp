@@ -28,6 +28,7 @@
 #include "screens/level/StandInLayer.h"
 #include "screens/meta/HaopingLayer.h"
 #include "screens/meta/PowerLayer.h"
+#include "screens/meta/StoreLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -43,6 +44,7 @@ namespace {
 constexpr int kLastLevel = 300;
 constexpr int kFingerLevels = 6;
 constexpr int kInterstitialFrom = 4;  // levels before this one never ask for an advertisement
+constexpr int kStoreParam = 116;      // the store opened for the silver the props cost
 const eng::Vec2 kPowerFrom(76, 969);  // where the power counter of the map stands
 const float kGoalOffsets[4][4] = {{0}, {-30, 30}, {-60, 0, 60}, {-90, -30, 30, 90}};
 }  // namespace
@@ -280,8 +282,11 @@ void EnterLevelLayer::EnterFunc() {
     TUserDefault* store = TUserDefault::GetInstance();
     if (store->getIntegerForKey(prefs::kSliver) < need_silver) {
         idle_ = true;
-        StandInLayer::open(getParent(), "store",
-                           "SetParam(116) selectDaojuBar(1) showSliverBuTishi");
+        if (StoreLayer* shop = StoreLayer::open(0.8f)) {
+            shop->SetParam(kStoreParam);
+            shop->selectDaojuBar(StoreLayer::kPropsTab);
+            shop->showSliverBuTishi();
+        }
         return;
     }
     bool unlimited = LevelServices::insideUnlimitedHour();

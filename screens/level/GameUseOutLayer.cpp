@@ -9,13 +9,15 @@
 #include "screens/level/BoardLink.h"
 #include "screens/level/GameLoseLayer.h"
 #include "screens/level/LevelServices.h"
-#include "screens/level/StandInLayer.h"
+#include "screens/meta/PayOrShareSelectLayer.h"
+#include "screens/meta/StoreLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
 constexpr int kCountdownFlag = 12;  // app-state character that shows the countdown
+constexpr int kStoreParam = 114;    // the store opened from the offer
 const char* const kReasons[] = {"Image_timeout", "Image_movesout", "Image_monster_escaped",
                                 "Image_snake_bited"};
 const char* const kBuyButtons[] = {"Button_buy_26",
@@ -45,12 +47,15 @@ const std::vector<std::string>& GameUseOutLayer::widgetNames() {
     return names;
 }
 
+GameUseOutLayer* GameUseOutLayer::m_pInstance = nullptr;
+
 GameUseOutLayer* GameUseOutLayer::create() {
     return eng::createNode<GameUseOutLayer>();
 }
 
 bool GameUseOutLayer::init() {
     if (!initWithLayout(kLayoutFile)) return false;
+    m_pInstance = this;
     for (const char* name : {"Button_buy_15", "Button_time_continue", "Button_step_continue"}) {
         if (eng::ui::Widget* w = find(name)) {
             w->runAction(eng::RepeatForever::create(eng::Sequence::create(
@@ -150,6 +155,11 @@ void GameUseOutLayer::showAddType(bool forMoves, bool canAfford) {
     if (price) show(price, true);
 }
 
+void GameUseOutLayer::onExit() {
+    if (m_pInstance == this) m_pInstance = nullptr;
+    LevelDialog::onExit();
+}
+
 void GameUseOutLayer::stopCountdown() {
     countdownVisible_ = false;
     show("AtlasLabel_daojishi", false);
@@ -168,8 +178,7 @@ void GameUseOutLayer::BuyFunc() {
     TUserDefault* store = TUserDefault::GetInstance();
     int coins = store->getIntegerForKey(prefs::kCoins);
     if (coins < price_) {
-        StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "payment",
-                           "initPay(" + std::to_string(product_) + ")");
+        if (!PayOrShareSelectLayer::initPay(product_)) PayOrShareSelectLayer::open();
         return;
     }
     GameDao::GetInstance()->insertBuyprop(price_, 1, 0, product_);
@@ -192,7 +201,7 @@ void GameUseOutLayer::GotoStoreFunc() {
     show("Image_noicon", false);
     setEnabled("Button_gotobuy", false);
     setEnabled("Button_nobuy", false);
-    StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "store", "SetParam(114)");
+    if (StoreLayer* store = StoreLayer::open(0.8f, 1.5f)) store->SetParam(kStoreParam);
 }
 
 void GameUseOutLayer::BackFunc() {

@@ -14,9 +14,13 @@ public:
     static constexpr int kPrice = 40, kDiscountPrice = 28;
     static constexpr int kCountdownStart = 11;
 
+    // The open offer, null while none is (the payment-method chooser hides it).
+    static GameUseOutLayer* m_pInstance;
+
     static const std::vector<std::string>& widgetNames();
     static GameUseOutLayer* create();
     bool init() override;
+    void onExit() override;
 
     void InitWithParam(int moves, int time, int score, bool monsterEscaped, bool snakeBited);
     void updateState(float dt);

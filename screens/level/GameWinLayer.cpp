@@ -15,6 +15,7 @@
 #include "screens/level/BoardLink.h"
 #include "screens/level/LevelServices.h"
 #include "screens/level/StandInLayer.h"
+#include "screens/meta/GetCoinT.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -231,7 +232,7 @@ void GameWinLayer::showTuzi() {
     auto it = g_localizable_string.find("succ_" + std::to_string(level_));
     if (it != g_localizable_string.end()) {
         message = it->second;
-    } else if (TUserDefault::GetInstance()->shareShow()) {
+    } else if (GetCoinT::shareShow(TUserDefault::GetInstance())) {
         auto text = g_localizable_string.find("succ_power_" +
                                               std::to_string(GameRandom::next(kShareTexts) + 1));
         if (text != g_localizable_string.end()) message = text->second;

@@ -3,11 +3,17 @@
 
 #include "engine/ui/CheckBox.h"
 #include "platform/DeiceInfo.h"
+#include "screens/level/GameUseOutLayer.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
 namespace {
 constexpr int kMethodZfb = 1, kMethodWx = 2;
+
+// The product of the failed purchase.
+int failedProduct() {
+    return TUserDefault::GetInstance()->getIntegerForKey(prefs::kPendingCall) / 1000;
+}
 }  // namespace
 
 const LayoutUse& PaySelectLayer::layoutUse() {
@@ -22,6 +28,7 @@ void PaySelectLayer::open() {
 
 bool PaySelectLayer::init() {
     if (!initWithLayout(layoutUse())) return false;
+    showOffer(false);
     wire("Button_wx", [this] { SelectFunc(kMethodWx); });
     wire("Button_zfb", [this] { SelectFunc(kMethodZfb); });
     wire("Button_exit", [this] { BackFunc(); });
@@ -35,15 +42,27 @@ bool PaySelectLayer::init() {
 }
 
 void PaySelectLayer::SelectFunc(int method) {
-    TUserDefault* store = TUserDefault::GetInstance();
-    int product = store->getIntegerForKey(prefs::kPendingCall) / 1000;
-    if (remember_) store->setIntegerForKey(prefs::kPayMethod, method);
+    int product = failedProduct();
+    if (remember_) TUserDefault::GetInstance()->setIntegerForKey(prefs::kPayMethod, method);
     DeiceInfo::GetInstance()->payMoney(product * 100 + method);
+    showOffer(true);
     close();
 }
 
 void PaySelectLayer::BackFunc() {
+    int product = failedProduct();
+    GameUseOutLayer* offer = GameUseOutLayer::m_pInstance;
+    if (offer && (product == GameUseOutLayer::kAddstepProduct ||
+                  product == GameUseOutLayer::kAddtimeProduct)) {
+        offer->PopGameLoser();
+    } else {
+        showOffer(true);
+    }
     close();
+}
+
+void PaySelectLayer::showOffer(bool shown) {
+    if (GameUseOutLayer* offer = GameUseOutLayer::m_pInstance) offer->setVisible(shown);
 }
 
 bool PaySelectLayer::backClick() {

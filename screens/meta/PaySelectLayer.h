@@ -1,5 +1,6 @@
 // The payment-method chooser shown after a prop's payment failed while both methods are on: the
-// same product again with the method the player picks.
+// same product again with the method the player picks. Giving up on a continue prop gives up
+// the continue offer too.
 #pragma once
 
 #include "screens/meta/MetaDialog.h"
@@ -18,5 +19,7 @@ public:
     bool backClick() override;
 
 private:
+    // The continue offer of a lost attempt stays hidden while the chooser is open.
+    static void showOffer(bool shown);
     bool remember_ = true;
 };

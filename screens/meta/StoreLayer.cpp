@@ -68,13 +68,13 @@ const LayoutUse& StoreLayer::layoutUse() {
     return use;
 }
 
-StoreLayer* StoreLayer::open(float fromScale) {
+StoreLayer* StoreLayer::open(float fromScale, float seconds) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     StoreLayer* layer = create();
     if (!layer || !scene) return nullptr;
     // The store covers the map: what the scene shows under it is hidden until it closes.
     for (eng::Node* child : scene->getChildren()) child->setVisible(false);
-    layer->openInContainer(fromScale, 1.0f, 0.5f, true);
+    layer->openInContainer(fromScale, 1.0f, seconds, true);
     return layer;
 }
 

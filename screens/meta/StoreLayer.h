@@ -12,10 +12,15 @@ public:
     static const LayoutUse& layoutUse();
 
     static StoreLayer* create() { return eng::createNode<StoreLayer>(); }
-    // In a new container on the running scene, whose other children it hides while open.
-    static StoreLayer* open(float fromScale);
+    // In a new container on the running scene, growing from `fromScale` (elastic), whose other
+    // children it hides while open.
+    static StoreLayer* open(float fromScale, float seconds = 0.5f);
     bool init() override;
     void onExit() override;
+    // Where the store was opened from (116 the entry dialog short of silver, 114 the continue
+    // offer); it changes nothing the store shows.
+    void SetParam(int param) { param_ = param; }
+    int getParam() const { return param_; }
     void selectDaojuBar(int tab);
     void setDefaultPay(int method);
     void BuyCoin(int product);
@@ -32,4 +37,5 @@ private:
     void showMethodSelector();
     void notice(const char* picture);
     int tab_ = kCoinsTab;
+    int param_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/meta/PowerLayer.h"
+#include "screens/meta/StoreLayer.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -75,7 +76,13 @@ TEST_F(EnterLevel, SelectedPropsCostTheirSilverAtTheStart) {
     d->UseToolAddstep();
     d->UseToolMagic();
     start(d);
-    EXPECT_TRUE(logged("stand-in store: SetParam(116)"));
+    StoreLayer* shop = StoreLayer::m_pInstance;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getParam(), 116);
+    EXPECT_EQ(shop->getTab(), StoreLayer::kPropsTab);
+    EXPECT_TRUE(shop->widget("Image_sliver_buzu_tishi")->isVisible());
+    shop->LeaveStore();
+    eng::HeadlessRunner::step();
     EXPECT_TRUE(d->isIdle());
     EXPECT_EQ(store()->getIntegerForKey(prefs::kSliver), 41999);
     store()->setIntegerForKeyT(prefs::kSliver, 42000);

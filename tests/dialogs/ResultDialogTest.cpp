@@ -11,6 +11,8 @@
 #include "screens/level/GameWinLayer.h"
 #include "screens/level/HappyTimeLayer.h"
 #include "screens/level/WinallLayer.h"
+#include "screens/meta/PaySelectLayer.h"
+#include "screens/meta/StoreLayer.h"
 #include "store/PrefKeys.h"
 #include "tests/dialogs/DialogFixture.h"
 
@@ -120,11 +122,55 @@ TEST_F(ResultDialogs, APropBoughtByMoneyContinuesByItself) {
     store()->setIntegerForKeyT(prefs::kAddtime, 0);
     auto* d = useOut(0, 60);
     d->BuyFunc();
-    EXPECT_TRUE(logged("stand-in payment: initPay(208)"));
+    EXPECT_EQ(store()->getIntegerForKey(prefs::kPendingCall) / 1000, 208);
     EXPECT_TRUE(calls.empty());
     store()->setIntegerForKeyT(prefs::kAddtime, 1);  // the payment callback credits it
     eng::HeadlessRunner::seconds(1.1);
     EXPECT_EQ(calls, (std::vector<std::string>{"continue 208"}));
+}
+
+// The method chooser hides the offer while open; leaving it gives the offer up only when the
+// failed purchase was the offer's own prop.
+TEST_F(ResultDialogs, TheMethodChooserHidesTheOfferAndGivingUpEndsIt) {
+    useAppState("0110000000000001000");
+    const struct {
+        int failed;
+        bool choose, lost;
+    } cases[] = {{207, false, true}, {208, false, true}, {202, false, false}, {207, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failed);
+        calls.clear();
+        eng::RefPtr<GameUseOutLayer> d(useOut(20, 0));
+        ASSERT_EQ(GameUseOutLayer::m_pInstance, d.get());
+        store()->setIntegerForKeyT(prefs::kPendingCall, c.failed * 1000 + 2 * 10 + 3);
+        PaySelectLayer* chooser = PaySelectLayer::create();
+        scene()->addChild(chooser);
+        EXPECT_FALSE(d->isVisible());
+        if (c.choose) {
+            chooser->SelectFunc(1);
+        } else {
+            chooser->BackFunc();
+        }
+        EXPECT_EQ(called("lose 777"), c.lost);
+        EXPECT_EQ(d->isVisible(), !c.lost);
+        d->unscheduleAllSelectors();
+        eng::HeadlessRunner::step();
+        if (!c.lost) d->BackFunc();
+        eng::HeadlessRunner::step();
+    }
+}
+
+TEST_F(ResultDialogs, GoingToTheStoreOpensItOverTheBoard) {
+    eng::RefPtr<GameUseOutLayer> d(useOut(20, 0));
+    d->GotoStoreFunc();
+    StoreLayer* shop = StoreLayer::m_pInstance;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getParam(), 114);
+    EXPECT_FALSE(d->find("Button_gotobuy")->isEnabled());
+    shop->LeaveStore();
+    eng::HeadlessRunner::step();
+    EXPECT_EQ(StoreLayer::m_pInstance, nullptr);
+    d->unscheduleAllSelectors();
 }
 
 TEST_F(ResultDialogs, CountdownShowsTenToZeroAndNeverEndsTheAttempt) {

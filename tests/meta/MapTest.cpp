@@ -11,6 +11,7 @@
 #include "platform/GlobalSchedule.h"
 #include "screens/meta/AccountLoginSuccLayer.h"
 #include "screens/meta/LevelLayer1.h"
+#include "screens/meta/StoreLayer.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tests/meta/MetaFixture.h"
@@ -243,11 +244,34 @@ TEST_F(MapTest, TheStarTotalSumsTheLevels) {
 
 TEST_F(MapTest, ButtonsWithoutTheirDialogStayHidden) {
     openMap(20);
-    for (const char* name : {"Button_store", "Button_share", "Button_mail", "Button_newgift"})
+    for (const char* name : {"Button_bag", "Button_share", "Button_mail", "Button_newgift"})
         EXPECT_FALSE(LevelScene1::m_pInstance->widget(name)->isVisible()) << name;
     for (const char* name : {"Button_rank", "Button_caidan"})
         EXPECT_TRUE(LevelScene1::m_pInstance->widget(name)->isVisible()) << name;
     EXPECT_TRUE(GlobalSchedule::startUpdate);
+}
+
+// Both store buttons carry the coins tab's tag; the map is hidden under the store until it
+// closes.
+TEST_F(MapTest, TheStoreButtonsOpenTheStoreOverTheMap) {
+    openMap(20);
+    for (const char* name : {"Button_store", "Button_level_gold"}) {
+        SCOPED_TRACE(name);
+        eng::ui::Widget* button = LevelScene1::m_pInstance->widget(name);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        eng::Vec2 centre = button->convertToWorldSpace(
+            eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        HeadlessRunner::tap(centre);
+        HeadlessRunner::step();
+        StoreLayer* shop = StoreLayer::m_pInstance;
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getTab(), StoreLayer::kCoinsTab);
+        EXPECT_FALSE(map()->isVisible());
+        shop->LeaveStore();
+        HeadlessRunner::step();
+        EXPECT_EQ(StoreLayer::m_pInstance, nullptr);
+        EXPECT_TRUE(map()->isVisible());
+    }
 }
 
 }  // namespace
