@@ -4,6 +4,9 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cstdio>
+
+#include "engine/base/FileUtils.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -33,6 +36,20 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
 // slow server.
 int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+// Puts a downloaded body in place, whole or not at all.
+void saveBody(const HttpRequest& request, HttpResponse& response) {
+    const std::string part = request.saveTo + ".part";
+    bool kept = FileUtils::writeFileAtomically(part, response.body);
+    kept = kept && (!request.accept || request.accept(part));
+    kept = kept && std::rename(part.c_str(), request.saveTo.c_str()) == 0;
+    if (!kept) {
+        std::remove(part.c_str());
+        response.succeeded = false;
+        response.error = "not kept as " + request.saveTo;
+    }
+    response.body.clear();
 }
 
 // libcurl's global state is set up once per process, before the first handle.
@@ -119,21 +136,27 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     curl_slist* headers = nullptr;
     for (const std::string& line : request.headers)
         headers = curl_slist_append(headers, line.c_str());
-    Sink sink{&response.body, s.maxBodyBytes};
+    const size_t limit = request.maxBytes > 0 ? request.maxBytes : s.maxBodyBytes;
+    Sink sink{&response.body, limit};
     char errorText[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    if (request.saveTo.empty()) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
     // The whole exchange is bounded by both waits together.
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s.connectTimeoutMs + s.readTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
@@ -158,6 +181,13 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
         response.error = "HTTP status " + std::to_string(response.status);
     } else {
         response.succeeded = true;
+    }
+    if (!request.saveTo.empty()) {
+        if (response.succeeded) {
+            saveBody(request, response);
+        } else {
+            response.body.clear();
+        }
     }
     return response;
 }

@@ -54,6 +54,11 @@ DesktopJavaSide::DesktopJavaSide(DesktopOptions options) : options_(std::move(op
              return std::optional<std::string>("");
          }},
         {"openInput", [this](const JavaCall&) { return openInput(); }},
+        {"loadHeadImg",
+         [this](const JavaCall& c) {
+             heads_.load(c.textArg);
+             return std::optional<std::string>("");
+         }},
     };
     // No messenger, store or rating page on the desktop: the call is only logged.
     for (const char* method : {"joinQQGroup", "installUpdate", "func3"}) {

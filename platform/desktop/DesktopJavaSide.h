@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/JavaSide.h"
+#include "platform/desktop/DesktopHeadLoader.h"
 #include "platform/desktop/DesktopOptions.h"
 
 class DesktopJavaSide : public JavaSide {
@@ -32,6 +33,7 @@ private:
     std::optional<std::string> accountValue(const std::string& value) const;
 
     DesktopOptions options_;
+    DesktopHeadLoader heads_;
     std::map<std::string, Method> methods_;
     bool loggedIn_ = false;
 };

@@ -1,9 +1,16 @@
-// orchard-server's own rules seen from two devices: invitations make friends, mail is delivered
-// once, the checks tell what changed, results feed the ranking; and orchard-db uploading to it.
+// orchard-server's own rules seen from two devices: invitations make friends, mail waits until
+// answered, checks tell what changed, results feed the ranking; orchard-db uploading to it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "engine/base/FileUtils.h"
+#include "engine/network/HttpClient.h"
+#include "engine/textures/Texture2D.h"
 #include "net/HttpUtil.h"
 #include "net/NetHooks.h"
+#include "platform/HeadFile.h"
+#include "platform/desktop/DesktopHeadLoader.h"
 #include "store/PrefKeys.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/ToolRun.h"
@@ -35,11 +42,23 @@ protected:
         size_t at = text.find("\"userId\":\"");
         return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 10);
     }
-    std::string mail(int id, int32_t to, int type, int state) {
-        return "[{\"id\":" + std::to_string(id) + ",\"fid\":\"0\",\"tid\":\"" + std::to_string(to) +
-               "\",\"type\":" + std::to_string(type) + ",\"state\":" + std::to_string(state) +
-               ",\"mailid\":0,\"unionid\":1,\"furl\":\"\",\"turl\":\"\",\"fname\":\"\",\"tname\":"
-               "\"\"}]";
+    // One outbox row as the client uploads it.
+    struct Row {
+        int id;
+        int32_t from, to;
+        int type, state, mailId, unionId;
+    };
+    static std::string mail(const Row& r) {
+        return "[{\"id\":" + std::to_string(r.id) + ",\"fid\":\"" + std::to_string(r.from) +
+               "\",\"tid\":\"" + std::to_string(r.to) + "\",\"type\":" + std::to_string(r.type) +
+               ",\"state\":" + std::to_string(r.state) + ",\"mailid\":" + std::to_string(r.mailId) +
+               ",\"unionid\":" + std::to_string(r.unionId) +
+               ",\"furl\":\"\",\"turl\":\"\",\"fname\":\"\",\"tname\":\"\"}]";
+    }
+    // The mail id of the first mail of a "getmail" answer, 0 when none.
+    static int mailIdIn(const std::string& inbox) {
+        size_t at = inbox.find("\"mailid\":\"");
+        return at == std::string::npos ? 0 : std::atoi(inbox.c_str() + at + 10);
     }
     static bool has(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
@@ -48,27 +67,76 @@ protected:
 
 }  // namespace
 
-TEST_F(ServerRules, AnAcceptedInvitationMakesTwoFriendsAndMailIsDeliveredOnce) {
+TEST_F(ServerRules, AnAcceptedInvitationMakesTwoFriendsAndOpenMailIsDeliveredUntilAnswered) {
     startServer();
     const std::string a = "device-a-0000000000000000000000", b = "device-b-0000000000000000000000";
     int32_t ida = uidOf(a), idb = uidOf(b);
-    ASSERT_GT(ida, 0);
-    ASSERT_GT(idb, 0);
-    EXPECT_TRUE(has(ask(a, {{"method", "postmail"}, {"mass", mail(12, idb, 1, 0)}}, kFriend),
-                    "\"dataIdList\":\"12;\""));
+    ASSERT_GE(ida, 10000001);
+    ASSERT_GT(idb, ida);
+    EXPECT_TRUE(
+        has(ask(a, {{"method", "postmail"}, {"mass", mail({12, ida, idb, 1, 0, 0, 1})}}, kFriend),
+            "\"dataIdList\":\"12;\""));
     EXPECT_TRUE(has(ask(b, {{"method", "check"}}, kFriend), "\"mail\":true"));
     std::string inbox = ask(b, {{"method", "getmail"}}, kFriend);
     EXPECT_TRUE(has(inbox, "\"fuid\":\"" + std::to_string(ida) + "\"")) << inbox;
+    const int invitation = mailIdIn(inbox);
+    ASSERT_GT(invitation, 0) << inbox;
     EXPECT_TRUE(has(ask(b, {{"method", "check"}}, kFriend), "\"mail\":false"));
-    EXPECT_FALSE(has(ask(b, {{"method", "getmail"}}, kFriend), "fuid"));
+    // Not answered yet: delivered again.
+    EXPECT_EQ(mailIdIn(ask(b, {{"method", "getmail"}}, kFriend)), invitation);
 
-    ask(b, {{"method", "postmail"}, {"mass", mail(3, ida, 1, 1)}}, kFriend);
+    ask(b, {{"method", "postmail"}, {"mass", mail({3, ida, idb, 1, 1, invitation, 1})}}, kFriend);
+    EXPECT_EQ(mailIdIn(ask(b, {{"method", "getmail"}}, kFriend)), 0);
     EXPECT_TRUE(has(ask(a, {{"method", "check"}}, kFriend), "\"friend\":true"));
     std::string friends = ask(a, {{"method", "getfriend"}}, kFriend);
     EXPECT_TRUE(has(friends, "\"friendUid\":\"" + std::to_string(idb) + "\"")) << friends;
-    ask(a, {{"method", "postmail"}, {"mass", mail(4, idb, 2, 0)}}, kFriend);
+    ask(a, {{"method", "postmail"}, {"mass", mail({4, ida, idb, 2, 0, 0, 2})}}, kFriend);
     EXPECT_FALSE(has(ask(a, {{"method", "getfriend"}}, kFriend),
                      "\"friendUid\":\"" + std::to_string(idb) + "\""));
+}
+
+TEST_F(ServerRules, MailIsTakenOnlyFromItsSenderOrTheReceiverItWasDeliveredTo) {
+    startServer();
+    const std::string a = "device-a-0000000000000000000000", b = "device-b-0000000000000000000000",
+                      c = "device-c-0000000000000000000000";
+    int32_t ida = uidOf(a), idb = uidOf(b), idc = uidOf(c);
+    auto post = [&](const std::string& device, const Row& r) {
+        return ask(device, {{"method", "postmail"}, {"mass", mail(r)}}, kFriend);
+    };
+    auto waiting = [&](const std::string& device) {
+        return mailIdIn(ask(device, {{"method", "getmail"}}, kFriend)) != 0;
+    };
+    // Refused new mail, each still listed as taken.
+    const struct {
+        Row row;
+        const char* why;
+    } refused[] = {{{1, idc, idb, 1, 0, 0, 1}, "another sender"},
+                   {{2, ida, ida, 1, 0, 0, 2}, "to itself"},
+                   {{3, ida, 99999999, 1, 0, 0, 3}, "unknown id"},
+                   {{4, ida, idb, 4, 1, 0, 4}, "gift between strangers"},
+                   {{5, ida, idb, 3, 0, 0, 5}, "request between strangers"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.why);
+        EXPECT_TRUE(has(post(a, r.row), "\"dataIdList\":\"" + std::to_string(r.row.id) + ";\""));
+        EXPECT_FALSE(waiting(b));
+    }
+    post(a, {6, ida, idb, 1, 0, 0, 6});
+    const int invitation = mailIdIn(ask(b, {{"method", "getmail"}}, kFriend));
+    ASSERT_GT(invitation, 0);
+    // Only B, to whom it was delivered, may answer it; C's answer changes nothing.
+    post(c, {7, ida, idc, 1, 1, invitation, 1});
+    EXPECT_FALSE(has(ask(a, {{"method", "getfriend"}}, kFriend), std::to_string(idc)));
+    post(b, {8, ida, idb, 1, 1, invitation, 1});
+    EXPECT_TRUE(has(ask(a, {{"method", "getfriend"}}, kFriend), std::to_string(idb)));
+    // Between friends a gift goes through; the same union id again does nothing.
+    post(a, {9, ida, idb, 4, 1, 0, 7});
+    post(a, {10, ida, idb, 4, 1, 0, 7});
+    std::string inbox = ask(b, {{"method", "getmail"}}, kFriend);
+    EXPECT_TRUE(has(inbox, "\"type\":4")) << inbox;
+    EXPECT_EQ(inbox.find("\"type\":4"), inbox.rfind("\"type\":4")) << inbox;
+    EXPECT_TRUE(has(inbox, "\"status\":1")) << inbox;
+    // Heads: an account without a picture gets the server's.
+    EXPECT_TRUE(has(inbox, "/head/" + std::to_string(ida) + ".jpg")) << inbox;
 }
 
 TEST_F(ServerRules, BestResultsFeedTheRankingAndOnlyTheOwnAccountMatches) {
@@ -120,4 +188,43 @@ TEST_F(ServerRules, OrchardDbUploadsItsOutboxToTheServer) {
                                         " cycles 2 --step x 2>/dev/null")
                   .status,
               2);
+}
+
+TEST_F(ServerRules, TheDesktopKeepsTheServersHeadOnceWholeAndNothingElse) {
+    startServer();
+    const int32_t id = uidOf("device-a-0000000000000000000000");
+    const std::string base = servers_.back()->base();
+    const std::string head = base + "/head/" + std::to_string(id) + ".jpg";
+    DesktopHeadLoader loader;
+    loader.load(head);
+    loader.load(head);  // already being fetched: not asked twice
+    EXPECT_EQ(eng::HttpClient::getInstance()->pending(), 1u);
+    pumpNetwork();
+    EXPECT_FALSE(loader.isFetching(head));
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::readImageSize(HeadFile::pathFor(head), w, h));
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 128);
+    std::string first, second;
+    eng::FileUtils::readFile(HeadFile::pathFor(head), first);
+    std::remove(HeadFile::pathFor(head).c_str());
+    loader.load(head);
+    pumpNetwork();
+    eng::FileUtils::readFile(HeadFile::pathFor(head), second);
+    EXPECT_EQ(first, second);  // the same face each time
+    // Unknown account, no picture, not http: no file (nor a ".part"), one log line each.
+    const std::string bad[] = {base + "/head/99999999.jpg", base + "/control?fault=none",
+                               "ftp://127.0.0.1/head.jpg"};
+    for (const std::string& url : bad) {
+        SCOPED_TRACE(url);
+        for (int i = 0; i < 2; ++i) {
+            loader.load(url);
+            pumpNetwork();
+        }
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(HeadFile::pathFor(url)));
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(HeadFile::pathFor(url) + ".part"));
+        int lines = 0;
+        for (const std::string& line : logLines()) lines += line.find("head " + url) == 0;
+        EXPECT_EQ(lines, 1);
+    }
 }

@@ -44,7 +44,7 @@ TEST_F(PlatformTest, TheDesktopAnswersOnlyWhatItKnows) {
     DesktopJavaSide side(options);
     EXPECT_EQ(ask(side, "getAppState"), "0001100");
     for (const char* missing :
-         {"getVer", "getModel", "loadHeadImg", "checkClipboard", "getAccountID"}) {
+         {"getVer", "getModel", "checkClipboard", "getAccountID"}) {
         EXPECT_FALSE(ask(side, missing)) << missing;
     }
     // What only a phone can do is logged.

@@ -16,11 +16,17 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS friends(a INTEGER, b INTEGER, PRIMARY KEY(a, b));"
     "CREATE TABLE IF NOT EXISTS mail(id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER,"
     " receiver INTEGER, type INTEGER, status INTEGER, createtime INTEGER,"
-    " delivered INTEGER NOT NULL DEFAULT 0);"
+    " delivered INTEGER NOT NULL DEFAULT 0, closed INTEGER NOT NULL DEFAULT 0);"
     "CREATE TABLE IF NOT EXISTS marks(uid INTEGER, what TEXT, changed INTEGER, seen INTEGER,"
     " PRIMARY KEY(uid, what));"
     "CREATE TABLE IF NOT EXISTS used(kind TEXT, code TEXT, uid INTEGER,"
-    " PRIMARY KEY(kind, code, uid));";
+    " PRIMARY KEY(kind, code, uid));"
+    // Account ids have eight digits, the first 10000001.
+    "INSERT INTO sqlite_sequence(name, seq) SELECT 'accounts', 10000000 WHERE NOT EXISTS"
+    " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');";
+// Files made before mail could be closed.
+const char* const kMailClosedColumn =
+    "ALTER TABLE mail ADD COLUMN closed INTEGER NOT NULL DEFAULT 0";
 
 }  // namespace
 
@@ -53,7 +59,8 @@ private:
 };
 
 bool Ledger::open(const std::string& path, std::string& error) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK || !exec(kSchema)) {
+    if (sqlite3_open(path.c_str(), &db_) == SQLITE_OK) exec(kMailClosedColumn);
+    if (!db_ || !exec(kSchema)) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
         return false;
     }
@@ -92,14 +99,18 @@ void Ledger::setRecord(int64_t uid, const std::string& json, int64_t bestlevel) 
         .bind(2, bestlevel)
         .bind(3, uid)
         .run();
+    if (sqlite3_changes(db_) > 0) touchFriendsOf(uid);
 }
 
 void Ledger::setProfile(int64_t uid, const std::string& nickname, const std::string& headurl) {
-    Statement(db_, "UPDATE accounts SET nickname = ?, headurl = ? WHERE uid = ?")
+    Statement(db_,
+              "UPDATE accounts SET nickname = ?, headurl = ? WHERE uid = ? AND"
+              " (nickname != ?1 OR headurl != ?2)")
         .bind(1, nickname)
         .bind(2, headurl)
         .bind(3, uid)
         .run();
+    if (sqlite3_changes(db_) > 0) touchFriendsOf(uid);
 }
 
 namespace {
@@ -119,12 +130,14 @@ Profile Ledger::profile(int64_t uid) {
 void Ledger::keepBest(int64_t uid, int64_t level, int64_t score, int64_t star) {
     Statement(db_,
               "INSERT INTO best VALUES(?, ?, ?, ?) ON CONFLICT(uid, level) DO UPDATE SET"
-              " score = MAX(score, excluded.score), star = MAX(star, excluded.star)")
+              " score = MAX(score, excluded.score), star = MAX(star, excluded.star)"
+              " WHERE excluded.score > score OR excluded.star > star")
         .bind(1, uid)
         .bind(2, level)
         .bind(3, score)
         .bind(4, star)
         .run();
+    if (sqlite3_changes(db_) > 0) touchFriendsOf(uid);
 }
 
 std::string Ledger::bestText(int64_t uid) {
@@ -155,6 +168,24 @@ void Ledger::setFriends(int64_t a, int64_t b, bool friends) {
     Statement(db_, sql).bind(1, b).bind(2, a).run();
     touch(a, "friend");
     touch(b, "friend");
+}
+
+bool Ledger::areFriends(int64_t a, int64_t b) {
+    Statement q(db_, "SELECT 1 FROM friends WHERE a = ? AND b = ?");
+    return q.bind(1, a).bind(2, b).row();
+}
+
+std::vector<Profile> Ledger::recommend(int64_t uid, int limit) {
+    std::string sql = std::string("SELECT ") + kProfileColumns +
+                      " FROM accounts a WHERE a.uid != ?1 AND a.uid NOT IN (SELECT b FROM friends"
+                      " WHERE a = ?1) ORDER BY ABS(a.bestlevel - (SELECT bestlevel FROM accounts"
+                      " WHERE uid = ?1)), a.uid LIMIT ?2";
+    Statement q(db_, sql.c_str());
+    q.bind(1, uid).bind(2, limit);
+    std::vector<Profile> list;
+    while (q.row())
+        list.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
+    return list;
 }
 
 std::vector<Profile> Ledger::friendsOf(int64_t uid) {
@@ -193,31 +224,48 @@ int64_t Ledger::addMail(const Mail& m) {
 
 namespace {
 const char* const kMailColumns =
-    "SELECT m.id, m.sender, m.receiver, m.type, m.status, m.createtime, a.nickname, a.headurl"
-    " FROM mail m LEFT JOIN accounts a ON a.uid = m.sender ";
+    "SELECT m.id, m.sender, m.receiver, m.type, m.status, m.createtime, a.nickname, a.headurl,"
+    " m.delivered, m.closed FROM mail m LEFT JOIN accounts a ON a.uid = m.sender ";
 }
 
-std::vector<Mail> Ledger::mails(const std::string& sql, int64_t uid) {
+std::vector<Mail> Ledger::mails(const std::string& sql, int64_t first, int64_t second,
+                                int64_t third) {
     Statement q(db_, sql.c_str());
-    q.bind(1, uid);
+    q.bind(1, first).bind(2, second).bind(3, third);
     std::vector<Mail> list;
     while (q.row()) {
         list.push_back({q.integer(0), q.integer(1), q.integer(2), q.integer(3), q.integer(4),
-                        q.integer(5), q.text(6), q.text(7)});
+                        q.integer(5), q.text(6), q.text(7), q.integer(8) != 0, q.integer(9) != 0});
     }
     return list;
 }
 
-std::vector<Mail> Ledger::takeMail(int64_t uid) {
-    std::string sql = std::string(kMailColumns) + "WHERE m.receiver = ? AND m.delivered = 0";
-    std::vector<Mail> list = mails(sql, uid);
-    Statement(db_, "UPDATE mail SET delivered = 1 WHERE receiver = ?").bind(1, uid).run();
+Mail Ledger::mail(int64_t id) {
+    std::vector<Mail> found = mails(std::string(kMailColumns) + "WHERE m.id = ?1", id, 0, 0);
+    return found.empty() ? Mail() : found.front();
+}
+
+void Ledger::closeMail(int64_t id) {
+    Statement(db_, "UPDATE mail SET closed = 1 WHERE id = ?").bind(1, id).run();
+}
+
+std::vector<Mail> Ledger::takeMail(int64_t uid, int64_t since, int limit) {
+    std::string sql = std::string(kMailColumns) +
+                      "WHERE m.receiver = ?1 AND m.closed = 0 AND m.createtime >= ?2"
+                      " ORDER BY m.id LIMIT ?3";
+    std::vector<Mail> list = mails(sql, uid, since, limit);
+    for (const Mail& m : list) {
+        Statement(db_, "UPDATE mail SET delivered = 1, closed = (type = 2) WHERE id = ?")
+            .bind(1, m.id)
+            .run();
+    }
     return list;
 }
 
-std::vector<Mail> Ledger::sentMail(int64_t uid) {
-    std::string sql = std::string(kMailColumns) + "WHERE m.sender = ?";
-    return mails(sql, uid);
+std::vector<Mail> Ledger::sentMail(int64_t uid, int64_t since) {
+    std::string sql =
+        std::string(kMailColumns) + "WHERE m.sender = ?1 AND m.createtime >= ?2 ORDER BY m.id";
+    return mails(sql, uid, since, 0);
 }
 
 void Ledger::touch(int64_t uid, const char* what) {
@@ -239,6 +287,10 @@ void Ledger::seen(int64_t uid, const char* what) {
         .bind(1, uid)
         .bind(2, std::string(what))
         .run();
+}
+
+void Ledger::touchFriendsOf(int64_t uid) {
+    for (const Profile& f : friendsOf(uid)) touch(f.uid, "friend");
 }
 
 bool Ledger::useOnce(const std::string& kind, const std::string& code, int64_t uid) {

@@ -24,6 +24,7 @@ struct RankRow {
 struct Mail {
     int64_t id = 0, from = 0, to = 0, type = 0, status = 0, createtime = 0;
     std::string fnickname, fheadurl;
+    bool delivered = false, closed = false;
 };
 
 class Ledger {
@@ -48,19 +49,28 @@ public:
     std::vector<RankRow> rank(int64_t level, int limit);
 
     void setFriends(int64_t a, int64_t b, bool friends);
+    bool areFriends(int64_t a, int64_t b);
     std::vector<Profile> friendsOf(int64_t uid);
     std::vector<Profile> others(int64_t uid, int limit);
+    // Accounts neither `uid` nor its friends, nearest best level first, then lower id.
+    std::vector<Profile> recommend(int64_t uid, int limit);
 
     int64_t addMail(const Mail& mail);
-    // Mail to the account not fetched yet; fetching marks it delivered.
-    std::vector<Mail> takeMail(int64_t uid);
-    // Mail the account sent.
-    std::vector<Mail> sentMail(int64_t uid);
+    // The mail of an id; id 0 when there is none.
+    Mail mail(int64_t id);
+    void closeMail(int64_t id);
+    // Open mail to the account created at `since` or later, oldest first, at most `limit`;
+    // marks it delivered. A removal notice wants no answer: it closes once delivered.
+    std::vector<Mail> takeMail(int64_t uid, int64_t since, int limit);
+    // Mail the account sent at `since` or later.
+    std::vector<Mail> sentMail(int64_t uid, int64_t since);
 
     // Change marks that "check" compares with what the account last fetched.
     void touch(int64_t uid, const char* what);
     bool changed(int64_t uid, const char* what);
     void seen(int64_t uid, const char* what);
+    // Marks "friend" changed for every friend of the account (its level, stars, name, picture).
+    void touchFriendsOf(int64_t uid);
 
     // True the first time the account uses the code.
     bool useOnce(const std::string& kind, const std::string& code, int64_t uid);
@@ -71,8 +81,8 @@ public:
 private:
     class Statement;
     bool exec(const char* sql);
-    // The mail rows a query bound to `uid` selects.
-    std::vector<Mail> mails(const std::string& sql, int64_t uid);
+    // The mail rows a query with up to three bound numbers selects.
+    std::vector<Mail> mails(const std::string& sql, int64_t first, int64_t second, int64_t third);
     sqlite3* db_ = nullptr;
 };
 

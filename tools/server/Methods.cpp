@@ -46,6 +46,16 @@ int64_t number(const Fields& fields, const std::string& name) {
     return v;
 }
 
+std::string headOf(const Call& c, int64_t uid, const std::string& headurl) {
+    const bool own = headurl.rfind("http://", 0) == 0 || headurl.rfind("https://", 0) == 0;
+    if (own || c.headBase.empty()) return headurl;
+    return c.headBase + std::to_string(uid) + ".jpg";
+}
+
+int64_t clampLevel(int64_t level) {
+    return level < 1 ? 1 : level > 301 ? 301 : level;
+}
+
 bool matched(Call& c) {
     int64_t named = number(c.fields, "userId");
     return named == 0 || named == c.uid || !c.ledger.exists(named);

@@ -21,6 +21,9 @@ struct Call {
     Ledger& ledger;
     const RedeemTable& redeem;
     Answer& answer;
+    // "http://127.0.0.1:P/head/" for accounts without a picture of their own; "" (--no-heads):
+    // their address is passed on as it is.
+    std::string headBase;
 };
 
 using Handler = void (*)(Call&);
@@ -51,6 +54,11 @@ void getmail(Call& c);
 void check(Call& c);
 void getrecommend(Call& c);
 void getuser(Call& c);
+
+// The picture address to hand out for an account: its own when http(s), else the server's head.
+std::string headOf(const Call& c, int64_t uid, const std::string& headurl);
+// A best level within the map's 1..301.
+int64_t clampLevel(int64_t level);
 
 // A decimal field within 32 bits; 0 for anything else.
 int64_t number(const Fields& fields, const std::string& name);

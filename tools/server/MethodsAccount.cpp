@@ -119,7 +119,7 @@ void getrank(Call& c) {
         rapidjson::Value entry(rapidjson::kObjectType);
         entry.AddMember("s", c.answer.textValue(std::to_string(row.score)), c.answer.alloc());
         entry.AddMember("u", c.answer.textValue(std::to_string(row.uid)), c.answer.alloc());
-        entry.AddMember("h", c.answer.textValue(row.headurl), c.answer.alloc());
+        entry.AddMember("h", c.answer.textValue(headOf(c, row.uid, row.headurl)), c.answer.alloc());
         entry.AddMember("n", c.answer.textValue(row.nickname), c.answer.alloc());
         list.PushBack(entry, c.answer.alloc());
     }

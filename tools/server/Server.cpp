@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "BuildSettings.h"
+#include "tools/server/HeadJpeg.h"
 
 namespace server {
 
@@ -53,6 +54,7 @@ Reply Server::handle(const WireRequest& request) {
     std::string path = request.target.substr(0, q);
     std::string query = q == std::string::npos ? "" : request.target.substr(q + 1);
     if (request.verb == "GET" && path == "/control") return control(query);
+    if (request.verb == "GET" && path.rfind("/head/", 0) == 0) return head(path);
     if (request.verb == "POST" && path.compare(0, kApiPrefix.size(), kApiPrefix) == 0) {
         std::string name = path.substr(kApiPrefix.size());
         if (name == "post.do" || name == "friend.do" || name == "redeem.do" || name == "acc.do") {
@@ -60,6 +62,21 @@ Reply Server::handle(const WireRequest& request) {
         }
     }
     return {404, "", 0};
+}
+
+Reply Server::head(const std::string& path) {
+    const std::string name = path.substr(6);
+    const size_t digits = name.size() - 4;
+    if (name.size() < 5 || name.size() > 14 || name.compare(digits, 4, ".jpg") != 0 ||
+        name.find_first_not_of("0123456789") != digits)
+        return {404, "", 0};
+    const int64_t uid = std::atoll(name.c_str());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!ledger_.exists(uid)) return {404, "", 0};
+    }
+    std::string jpeg = headJpeg(uid);
+    return jpeg.empty() ? Reply{500, "", 0} : Reply{200, jpeg, 0};
 }
 
 Reply Server::control(const std::string& query) {
@@ -90,7 +107,10 @@ Reply Server::method(const std::string& path, const WireRequest& request) {
         int64_t uid = row ? requester(fields) : 0;
         if (uid > 0) {
             answer.setFlag("success", true);
-            Call call{fields, uid, now(), ledger_, options_.redeem, answer};
+            const std::string headBase =
+                options_.noHeads ? ""
+                                 : "http://127.0.0.1:" + std::to_string(options_.port) + "/head/";
+            Call call{fields, uid, now(), ledger_, options_.redeem, answer, headBase};
             row->handler(call);
             if (!answer.has("errorCode")) answer.text("errorCode", "000");
         }

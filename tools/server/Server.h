@@ -24,6 +24,7 @@ struct ServerOptions {
     bool rotateSession = false;
     RedeemTable redeem;
     std::string logPath;
+    bool noHeads = false;  // --no-heads: picture addresses are passed on as they are
 };
 
 struct Reply {
@@ -40,6 +41,8 @@ public:
 
 private:
     Reply control(const std::string& query);
+    // GET /head/<id>.jpg: the account's face, 404 for anything else.
+    Reply head(const std::string& path);
     Reply method(const std::string& path, const WireRequest& request);
     // The login check: "appId" and both hashes; the account of the requester, 0 when refused.
     int64_t requester(const Fields& fields);

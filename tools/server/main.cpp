@@ -20,7 +20,8 @@ namespace {
 
 const char kUsage[] =
     "usage: orchard-server --port P --db FILE [--time T] [--fault KIND[:METHOD]]... [--stall S]\n"
-    "                      [--rotate-session] [--redeem CODE=member:n,...]... [--log FILE]\n"
+    "                      [--rotate-session] [--redeem CODE=member:n,...]... [--log FILE] "
+    "[--no-heads]\n"
     "  --port P          port on 127.0.0.1 (0: a free one); prints {\"port\":P} once listening\n"
     "  --db FILE         SQLite file holding accounts, records, results, friends and mail\n"
     "  --time T          answer this server time (seconds) instead of the clock's\n"
@@ -30,6 +31,7 @@ const char kUsage[] =
     "  --rotate-session  a new jsessionid on every answer\n"
     "  --redeem CODE=... a redeem code and what it gives, once per account (gold:100,hammer:1)\n"
     "  --log FILE        append each decoded request as {\"path\":...,\"fields\":{...}}\n"
+    "  --no-heads        pass picture addresses on as they are (no /head/<id>.jpg for the rest)\n"
     "GET /control?fault=KIND&method=M&count=N spoils the next N answers; fault=none clears.\n";
 
 const eng::Usage kServerUsage("orchard-server", kUsage);
@@ -77,6 +79,10 @@ int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults
     std::vector<std::string> a(argv + 1, argv + argc);
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& opt = a[i];
+        if (opt == "--no-heads") {
+            o.noHeads = true;
+            continue;
+        }
         if (opt == "--rotate-session") {
             o.rotateSession = true;
             continue;
@@ -167,8 +173,9 @@ int main(int argc, char** argv) {
                      std::strerror(errno));
         return 1;
     }
+    options.port = boundPort(listener);
     server::Server srv(options, ledger, faults);
-    std::printf("{\"port\":%d}\n", boundPort(listener));
+    std::printf("{\"port\":%d}\n", options.port);
     std::fflush(stdout);
     for (;;) {
         int fd = ::accept(listener, nullptr, nullptr);
