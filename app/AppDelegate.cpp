@@ -31,6 +31,7 @@
 #include "screens/level/LevelOverlays.h"
 #include "screens/meta/ExitGameLayer.h"
 #include "screens/meta/ForceExitGameLayer.h"
+#include "screens/meta/GetRewardLayer.h"
 #include "screens/meta/PaySelectLayer.h"
 #include "screens/meta/StartLayer.h"
 #include "screens/meta/UpdateLayer.h"
@@ -56,6 +57,9 @@ void connectPlatform(DeiceInfo* device) {
     if (guest != g_localizable_string.end()) device->setGuestNickName(guest->second);
     GlobalSchedule::receivers().loginResult = [](int result) { StartLayer::loginRes = result; };
     GlobalSchedule::receivers().showUpdate = [] { UpdateLayer::open(); };
+    GlobalSchedule::receivers().showInviteReward = [](int friends) {
+        GetRewardLayer::openFriendInvite(friends);
+    };
     ExitGameLayer::exitGame_ = AppDelegate::exitGame;
     BoardDialogs::get().openForceExit = [](GameLayer& board) {
         ForceExitGameLayer::open(board.getParent());

@@ -30,11 +30,19 @@
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/level/WinallLayer.h"
 #include "screens/meta/AccountLoginSuccLayer.h"
+#include "screens/meta/BagListLayer.h"
 #include "screens/meta/ForceExitGameLayer.h"
+#include "screens/meta/GetNewGiftLayer.h"
+#include "screens/meta/GetRewardLayer.h"
+#include "screens/meta/InviteCodeLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "screens/meta/PowerLayer.h"
 #include "screens/meta/QiandaoLayer.h"
+#include "screens/meta/RedeemCodeLayer.h"
+#include "screens/meta/ShareCoinLayer.h"
 #include "screens/meta/ShowInfoLayer.h"
+#include "screens/meta/SliverIntorduceLayer.h"
+#include "screens/meta/StarLayer.h"
 #include "screens/meta/StoreLayer.h"
 #include "screens/meta/UpdateLayer.h"
 #include "store/GameDao.h"
@@ -65,9 +73,7 @@ TUserDefault* store() {
 }
 
 const std::set<std::string>& missingDialogs() {
-    static const std::set<std::string> names = {
-        "Button_bag",   "Button_level_sliver", "Button_newgift", "Button_duihuan", "Button_invite",
-        "Button_share", "Button_star",         "Button_friend",  "Button_mail"};
+    static const std::set<std::string> names = {"Button_friend", "Button_mail"};
     return names;
 }
 }  // namespace
@@ -163,12 +169,12 @@ void LevelScene1::wireButtons() {
             (this->*handler)();
         });
     }
-    auto onEnd = [this](const char* name, std::function<void()> fn) {
+    auto onEnd = [this](const char* name, std::function<void()> fn, bool sound = true) {
         auto* button = dynamic_cast<ui::Button*>(widget(name));
         if (!button) return;
-        button->addTouchEventListener([this, fn](ui::Widget*, ui::TouchEventType type) {
+        button->addTouchEventListener([this, fn, sound](ui::Widget*, ui::TouchEventType type) {
             if (type != ui::TouchEventType::ENDED) return;
-            playButtonSound();
+            if (sound) playButtonSound();
             hideMenu();
             fn();
         });
@@ -187,6 +193,18 @@ void LevelScene1::wireButtons() {
     onEnd("Button_qiandao", [this] { QiandaoLayer::open(this); });
     onEnd("Button_qiandao2", [this] { QiandaoLayer::open(this); });
     onEnd("Button_update", [] { UpdateLayer::open(); });
+    onEnd("Button_bag", [this] { BagListLayer::open(this); });
+    onEnd(
+        "Button_level_sliver", [this] { SliverIntorduceLayer::open(this); }, false);
+    onEnd("Button_newgift", [this] { GetNewGiftLayer::open(this); });
+    onEnd("Button_duihuan", [this] { RedeemCodeLayer::open(this); });
+    onEnd("Button_invite", [this] { InviteCodeLayer::open(this); });
+    onEnd("Button_share", [this] { ShareCoinLayer::open(this, ShareCoinLayer::kFromMap); });
+    onEnd("Button_star", [this] {
+        StarLayer::open(this, [](int level) {
+            if (m_pInstance) m_pInstance->jumpToLevel(level);
+        });
+    });
     onEnd("Button_Return", [] {
         Director::getInstance()->replaceScene(TransitionFade::create(0.5f, StartScene::create()));
     });
@@ -383,13 +401,12 @@ void LevelScene1::showGreeting() {
     checkLoginReward();
 }
 
-// The reward and sign-in dialogs are not part of the game yet; the decisions are.
 void LevelScene1::checkLoginReward() {
     TUserDefault* p = store();
     if (p->getIfFirstLogin()) {
-        log("checkLoginReward: first login reward");
+        GetRewardLayer::open(GetRewardLayer::kFirstLogin, this);
     } else if (p->checkSomeUpdate(DeiceInfo::GetInstance()->getCodeVer())) {
-        log("checkLoginReward: update reward");
+        GetRewardLayer::open(GetRewardLayer::kUpdate, this);
     } else if (p->getIntegerForKey(prefs::kLevel) > 1) {
         scheduleOnce([this](float dt) { showQianDao(dt); }, 1.0f, "showQianDao");
     }

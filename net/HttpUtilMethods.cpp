@@ -276,9 +276,10 @@ void HttpUtil::onHttpRequestCompletedInvite(const eng::HttpResponse& response) {
         store_->setCallUpResult(TUserDefault::kCallUpFailure);
         return;
     }
-    if (json::isTrue(*doc, "reward"))
-        store_->setIntegerForKey(kGold, store_->getIntegerForKey(kGold) + 50);
-    store_->postCallUp(TUserDefault::kCallUpSuccess, "50");
+    // The call-up text is what the greeting shows: no coins unless they really came.
+    const bool reward = json::isTrue(*doc, "reward");
+    if (reward) store_->setIntegerForKey(kGold, store_->getIntegerForKey(kGold) + 50);
+    store_->postCallUp(TUserDefault::kCallUpSuccess, reward ? "50" : "0");
 }
 
 void HttpUtil::onHttpRequestCompletedInviteMark(const eng::HttpResponse& response) {

@@ -17,6 +17,7 @@
 #include "screens/level/EnterLevelLayer.h"
 #include "screens/meta/AskForPowerLayer.h"
 #include "screens/meta/PayOrShareSelectLayer.h"
+#include "screens/meta/ShareCoinLayer.h"
 #include "screens/meta/StoreLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -257,7 +258,7 @@ void PowerLayer::AskForPowerFunc() {
 }
 
 void PowerLayer::shareFunc() {
-    if (!PayOrShareSelectLayer::initShare(kShareOccasion)) PayOrShareSelectLayer::open();
+    ShareCoinLayer::open(eng::Director::getInstance()->getRunningScene(), kShareOccasion);
 }
 
 void PowerLayer::releaseContainer() {

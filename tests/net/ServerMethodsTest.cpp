@@ -254,9 +254,10 @@ TEST_F(ServerMethods, AnInviteCodeRewardsOnceAndItsOwnerCountsTheUse) {
         pumpNetwork();
         EXPECT_EQ(prefs()->getCallUpResult(), TUserDefault::kCallUpFailure);
     }
-    // "000" without "reward": the text and the result, no coins.
+    // "000" without "reward": accepted, but the text says no coins came, and none did.
     answer(&HttpUtil::onHttpRequestCompletedInvite, R"({"success":true,"errorCode":"000"})");
     EXPECT_EQ(prefs()->getCallUpResult(), TUserDefault::kCallUpSuccess);
+    EXPECT_EQ(prefs()->getCallUpText(), "0");
     EXPECT_EQ(prefs()->getIntegerForKey(kGold), coins + 50);
 
     // The friend hears of one new use once.

@@ -25,6 +25,7 @@ void drawMapDecorations(ArtWriter& out);   // the map's animals and trees, the p
 void drawMapControls(ArtWriter& out);      // the map's control bar, menu and star bar
 void drawSettingsDialogs(ArtWriter& out);  // info, exit, update and rating dialogs
 void drawSignIn(ArtWriter& out);           // the sign-in dialog and its reward flight
+void drawGiftDialogs(ArtWriter& out);      // gift, code, reward, star and bag dialogs
 void drawTutorialAndHelp(ArtWriter& out);  // tutorial steps, prop help rows and demos, pause
 void drawStorePictures(ArtWriter& out);    // coins, power bottles, purchase notices, boosters
 void makeSounds(ArtWriter& out);           // sound effects and music loops (built with LAME)

@@ -185,24 +185,26 @@ void swap(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void icon(ArtWriter& out, void (*draw)(cairo_t*), const char* name) {
+// Each prop also as the reward dialogs name it (`reward`, in "publish/ui2015xin/").
+void icon(ArtWriter& out, void (*draw)(cairo_t*), const char* name, const char* reward) {
     Canvas c(kIcon, kIcon);
     draw(c.cr());
     out.write(c, std::string("img/prop/") + name + ".png");
+    out.write(c, std::string("publish/ui2015xin/") + reward + ".png");
 }
 
 }  // namespace
 
 void drawPropIcons(ArtWriter& out) {
-    icon(out, hammer, "hammer");
+    icon(out, hammer, "hammer", "cuizi2");
     icon(
-        out, [](cairo_t* cr) { wand(cr, Colour::hex(0x5a3ac8), false); }, "magic");
-    icon(out, fiveMoves, "five_step");
+        out, [](cairo_t* cr) { wand(cr, Colour::hex(0x5a3ac8), false); }, "magic", "mobang2");
+    icon(out, fiveMoves, "five_step", "jia52");
     icon(
-        out, [](cairo_t* cr) { wand(cr, Colour::hex(0xe8b020), true); }, "super_magic");
-    icon(out, fifteenSeconds, "fifteen_second");
-    icon(out, shuffle, "fresh");
-    icon(out, swap, "swap");
+        out, [](cairo_t* cr) { wand(cr, Colour::hex(0xe8b020), true); }, "super_magic", "wucai2");
+    icon(out, fifteenSeconds, "fifteen_second", "jishi2");
+    icon(out, shuffle, "fresh", "shuaxin2");
+    icon(out, swap, "swap", "swap2");
 }
 
 }  // namespace art

@@ -240,6 +240,7 @@ void drawPowerPictures(ArtWriter& out) {
     badge(out);
     bag(out);
     bottle(out, "5", 0xe8403a, "publish/ui2015xin/xiaoping.png");
+    bottle(out, "30", 0xb02ad0, "publish/ui2015xin/nengliangpin.png");
     caption(out, "Full power!", "img/power/full_tip.png");
     caption(out, "Next point in", "img/power/add_one_tip.png");
     caption(out, "First request today: a bottle for you", "img/power/first_req.png");

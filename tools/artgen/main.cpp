@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     art::drawMapControls(out);
     art::drawSettingsDialogs(out);
     art::drawSignIn(out);
+    art::drawGiftDialogs(out);
     art::drawTutorialAndHelp(out);
     art::drawStorePictures(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
