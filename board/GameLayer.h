@@ -236,6 +236,8 @@ public:
     // Steps of the obstacle, creature and conveyor families, filled in with their families.
     virtual void objectCloudOperate();
     virtual void objectBallOperate();
+    // A fruit without cover a fur ball may jump onto (two-scan search), or null.
+    GameObject* findCanPlaceBall() const;
     virtual void objectDuyeOperate();
     virtual void objectFlowerOperate();
     // A fruit an apple tree may turn into an apple (two-scan search), or null.

@@ -4,6 +4,7 @@
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "engine/base/Log.h"
+#include "level/CreatureCheck.h"
 #include "level/LevelCheck.h"
 #include "level/LevelCodes.h"
 #include "level/pieces/MarkSprite.h"
@@ -28,6 +29,10 @@ void GameLayer::InitLevel() {
     InitHetao();
     levelHasFence = false;
     for (const LevelFault& fault : LevelCheck::faults(record)) {
+        if (!fault.text.empty()) {
+            eng::log("level %d: %s", curLevel, fault.text.c_str());
+            continue;
+        }
         eng::log("level %d: cell (%d,%d): unknown cover code %d", curLevel, fault.row, fault.col,
                  fault.code);
     }
@@ -97,7 +102,7 @@ void GameLayer::fillCell(GameObject* cell) {
         }
         return;
     }
-    cell->AddMark3(mark);
+    cell->AddMark3(mark, creature::creatureHp(record, mark));
     if (MarkSprite::canPlaceFruitKind(mark) && (piece == kPieceFruit || piece == kPieceDiscolour)) {
         placeFruit(cell, colour, piece);
     }

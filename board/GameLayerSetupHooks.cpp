@@ -7,8 +7,6 @@
 #include "store/GameDao.h"
 
 // Each family's turn comes with the family; until then a family present does nothing.
-void GameLayer::objectBallOperate() {}
-
 void GameLayer::objectMarkPigOperate() {}
 
 void GameLayer::objectMarkVineOperate() {}

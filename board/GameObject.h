@@ -144,6 +144,9 @@ public:
     // The jam that takes a fruit eliminated here, or none; creatures fill these in.
     GameObject* getJamObject();
     void PlayFruitFlyJamEffect(eng::Node* sprite, GameObject* jam);
+    // Fur balls: the goal of a destroyed ball, and the fruit a ball eats.
+    void clearMaoqiu();
+    void ballEatFruit();
 
     // Obstacles: goals collected at the cell (blocks, boxes, poison leaves, peaches), the
     // rescue and mouse-route hooks their families fill in, poison-leaf growth and the boss.

@@ -6,6 +6,7 @@
 #include "level/ShoujiType.h"
 #include "level/pieces/MapSprite.h"
 #include "level/pieces/MarkSprite.h"
+#include "level/pieces/MarkWorm.h"
 
 namespace {
 constexpr float kDuyeFruitStays = 0.5f;  // the fruit a leaf takes is seen going
@@ -78,7 +79,9 @@ void GameObject::setDuye() {
 void GameObject::playGenerateDuye(GameObject* source) {
     setDuye();
     if (!source || !mark3_) return;
-    mark3_->playGrowFrom(source->getPos(), source->isWorm() ? kDuyeGrowthFromWorm : kDuyeGrowth);
+    auto* worm = dynamic_cast<MarkWorm*>(source->getMark3());
+    if (worm) worm->openMouth();
+    mark3_->playGrowFrom(source->getPos(), worm ? kDuyeGrowthFromWorm : kDuyeGrowth);
 }
 
 void GameObject::AddArmorCloud2() {

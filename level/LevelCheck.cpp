@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "level/CreatureCheck.h"
 #include "level/LevelCodes.h"
 
 bool LevelCheck::isKnownMarkCode(int code) {
@@ -15,13 +16,15 @@ std::vector<LevelFault> LevelCheck::faults(const ChengyuInfo& info) {
         for (int c = 0; c < ChengyuInfo::kSize; ++c) {
             int code = info.markGrid[r][c];
             if (info.mapGrid[r][c] != kMapNone && !isKnownMarkCode(code))
-                out.push_back({"three", r, c, code});
+                out.push_back({"three", r, c, code, ""});
         }
     }
+    creature::levelFaults(info, out);
     return out;
 }
 
 std::string LevelCheck::describe(const LevelFault& fault) {
+    if (!fault.text.empty()) return fault.text;
     char text[96];
     std::snprintf(text, sizeof text, "\"%s\" row %d column %d: unknown code %d", fault.layer,
                   fault.row, fault.col, fault.code);

@@ -8,17 +8,19 @@
 #include "level/ChengyuInfo.h"
 
 struct LevelFault {
-    const char* layer;  // the grid key, "three"
-    int row, col;       // counted from 0 in the used area, as the board's cells
+    const char* layer;  // the grid key, "three"; "level" for a fault of the whole level
+    int row, col;       // counted from 0 in the used area, as the board's cells; -1 for the level
     int code;
+    std::string text;  // the line to print; empty for an unknown cover code
 };
 
 class LevelCheck {
 public:
-    // The faults of the cells that exist, rows from the top and columns from the left.
+    // The faults of the cells that exist, rows from the top and columns from the left, then
+    // those of the creatures.
     static std::vector<LevelFault> faults(const ChengyuInfo& info);
     // Cover and creature codes 0 to 31 name a kind; 32 to 35 name none.
     static bool isKnownMarkCode(int code);
-    // "\"three\" row R column C: unknown code N".
+    // The fault's text, or "\"three\" row R column C: unknown code N".
     static std::string describe(const LevelFault& fault);
 };

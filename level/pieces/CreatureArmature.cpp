@@ -25,6 +25,13 @@ eng::Armature* makeArmature(const std::string& name) {
     return eng::Armature::create(name);
 }
 
+eng::Armature* attachArmature(eng::Node* parent, const std::string& name, const eng::Vec2& at) {
+    eng::Armature* armature = makeArmature(name);
+    armature->setPosition(at);
+    parent->addChild(armature);
+    return armature;
+}
+
 void playOnce(eng::Armature* armature, const std::string& movement, std::function<void()> done) {
     if (!playable(armature, movement)) {
         if (armature) armature->getAnimation()->setMovementEventCallFunc(nullptr);

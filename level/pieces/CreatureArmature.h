@@ -10,6 +10,8 @@ namespace creature {
 
 // The armature `name` of "img/armature/<name>.ExportJson" (the file is read once).
 eng::Armature* makeArmature(const std::string& name);
+// The same, added to `parent` at `at`.
+eng::Armature* attachArmature(eng::Node* parent, const std::string& name, const eng::Vec2& at);
 // Plays `movement` once and calls `done` when it completes. A missing armature or movement is
 // logged once and `done` runs at once: a lost file must never stall a creature's step.
 void playOnce(eng::Armature* armature, const std::string& movement, std::function<void()> done);

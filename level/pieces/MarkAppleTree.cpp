@@ -8,9 +8,7 @@
 MarkAppleTree* MarkAppleTree::createCard() {
     auto* tree = make<MarkAppleTree>(kMarkAppleTree, creature::kNullMark);
     if (!tree) return nullptr;
-    tree->armature_ = creature::makeArmature("pgshu");
-    tree->armature_->setPosition({35, 29});
-    tree->addChild(tree->armature_);
+    tree->armature_ = creature::attachArmature(tree, "pgshu", {35, 29});
     creature::playLoop(tree->armature_, "yao1");
     return tree;
 }

@@ -2,11 +2,19 @@
 #include "level/pieces/MarkFactory.h"
 
 #include "level/pieces/MarkAppleTree.h"
+#include "level/pieces/MarkBall.h"
+#include "level/pieces/MarkWorm.h"
 
 MarkSprite* createMark3(int kind, int /*hp*/) {
     switch (kind) {
         case kMarkAppleTree:
             return MarkAppleTree::createCard();
+        case kMarkBallMin:
+        case kMarkBallMin + 1:
+        case kMarkBallMax:
+            return MarkBall::createCard(kind);
+        case kMarkWorm:
+            return MarkWorm::createCard();
         default:
             return MarkSprite::createCard(kind);
     }

@@ -63,12 +63,15 @@ public:
     static bool isVineKind(int kind) { return kind >= kMarkVineMin && kind <= kMarkVineMax; }
     static bool canPlaceFruitKind(int kind) { return isZhiZhuKind(kind) || isCloudKind(kind); }
 
+protected:
+    // The cell forgets the sprite, which leaves the board: later callbacks reach no cell.
+    void forgetCell();
+    void leaveBoard();
+
 private:
     void applyHit(const CoverHit& hit);
     void bossHit(int k);
     void breakEnded(bool web);
-    void forgetCell();
-    void leaveBoard();
 
     bool removed_ = false;
     bool bossDead_ = false;

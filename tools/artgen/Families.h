@@ -35,5 +35,6 @@ void drawClouds(ArtWriter& out);             // clouds, armour clouds, the boss,
 void drawLeavesAndRainbows(ArtWriter& out);  // poison leaves, rainbow clouds and gems, peach
 void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps, blocks leave
 void drawCreatures(ArtWriter& out);          // the creatures' base picture and armatures
+void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
 
 }  // namespace art

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     art::drawLeavesAndRainbows(out);
     art::drawCoverBreaks(out);
     art::drawCreatures(out);
+    art::drawCellCreatures(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);

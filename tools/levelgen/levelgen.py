@@ -132,6 +132,7 @@ def level_file(level):
         entries.append(("box", level.box))
     if level.duye:
         entries.append(("duye", level.duye))
+    entries += list(level.extra.items())
     for colour, count in sorted(level.goals.items()):
         entries.append((f"fruit_type{colour}", count))
     asked = goals.goal_count(entries)

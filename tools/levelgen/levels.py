@@ -35,6 +35,7 @@ class Level:
     fences: list = field(default_factory=list)     # the "weilan" layer
     box: int = 0                                   # 1: every box is a goal
     duye: int = 0                                  # poison leaves to destroy
+    extra: dict = field(default_factory=dict)      # more entries: {"maoqiu": 1, "jam_hp": 3}
 
     @property
     def designated(self):

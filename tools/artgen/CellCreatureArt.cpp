@@ -1,0 +1,12 @@
+// The family of the single-cell creatures (fur balls, worms, jam, vines).
+#include "tools/artgen/CellCreatureArt.h"
+#include "tools/artgen/Families.h"
+
+namespace art {
+
+void drawCellCreatures(ArtWriter& out) {
+    drawFurBalls(out);
+    drawWorms(out);
+}
+
+}  // namespace art
