@@ -248,7 +248,15 @@ public:
     virtual void objectMarkVineOperate();
     virtual void objectMarkBearOperate();
     virtual void objectMoguOperate();
+    // Grows one mushroom a turn while fewer than the level's number stand on the board.
+    void doFillMoguOperate();
+    // A spore's target: a cell with the cover `cover` or an uncovered fruit without effect.
+    GameObject* findRandomObject(int cover, int) const;
+    void PlaySporeFlight(const eng::Vec2& from, GameObject* target);
     virtual void objectMonsterOperate();
+    void doMonsterJump(GameObject* from);
+    // Once no monster is left, every cell that ever held one and holds a fruit gets one.
+    void doFillMonsterOperate();
     virtual void objectSnakeOperate();
     void objectMarkMouseOperate() override;
     void objectMarkJamOperate() override;

@@ -46,6 +46,8 @@ void GameLayer::InitLevel() {
             if (cells[r][c]) fillCell(cells[r][c]);
         }
     }
+    // A level that grows mushrooms runs their step even when none stands at the start.
+    if (record.moguMaxNum > 0) GameObject::s_have_mogu_ = true;
     // Corner conveyors take their direction from the straight pieces, so they come second.
     for (bool corners : {false, true}) {
         for (int r = 0; r < kSize; ++r) {
@@ -110,6 +112,7 @@ void GameLayer::fillCell(GameObject* cell) {
 
 void GameLayer::placeFruit(GameObject* cell, int colour, int kind) {
     cell->AddFruit(colour, kind);
+    if (kind == kPieceMogu) cell->SetMoguHp(record.moguMinHp, record.moguMaxHp);
     cell->setEffectState(record.effectGrid[cell->getRow()][cell->getCol()], false);
 }
 

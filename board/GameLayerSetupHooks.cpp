@@ -13,10 +13,6 @@ void GameLayer::objectMarkVineOperate() {}
 
 void GameLayer::objectMarkBearOperate() {}
 
-void GameLayer::objectMoguOperate() {}
-
-void GameLayer::objectMonsterOperate() {}
-
 void GameLayer::objectSnakeOperate() {}
 
 void GameLayer::objectMarkMouseOperate() {}

@@ -100,6 +100,16 @@ public:
     void delWalnut();
     void clearObject();
 
+    // Mushrooms: the countdown drawn from min to max, a turn, and the burst's spores.
+    void SetMoguHp(int min, int max);
+    void doYinbaoMogu();
+    void PlayMoguzhaBirth();
+    // Monsters: a turn, the escape flag, and the catch after a continue (a fruit of its colour).
+    void doMonsterOperate();
+    bool getEscaped() const;
+    void setEscaped(bool on);
+    void doMonsterKill();
+
     // Forwarded to the fruit; nothing happens without one.
     void setColorValue(int colour);
     void changeDiscolourFruitColor(int colour);

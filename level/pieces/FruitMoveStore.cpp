@@ -1,6 +1,9 @@
 // Stones and snake pieces.
 #include "level/pieces/FruitMoveStore.h"
 
+#include "level/pieces/CreatureArmature.h"
+#include "level/pieces/CreatureLooks.h"
+
 namespace {
 const char* picture(int kind) {
     switch (kind) {
@@ -11,13 +14,19 @@ const char* picture(int kind) {
         case kPieceSnakeBody:
             return "img/mark/snake_body.png";
         default:
-            return nullptr;  // the snake tail is a skeletal animation
+            return creature::kNullMark;  // the snake tail is a skeletal animation
     }
 }
 }  // namespace
 
 FruitMoveStore* FruitMoveStore::create(int kind) {
     auto* s = make<FruitMoveStore>(kind, "");
-    if (s && picture(kind)) s->mainPicture(picture(kind));
+    if (!s) return nullptr;
+    s->mainPicture(picture(kind));
+    if (kind == kPieceSnakeTail) {
+        eng::Armature* tail = creature::makeArmature("she");
+        s->addCentred(tail, 1);
+        creature::playLoop(tail, "she_wei");
+    }
     return s;
 }

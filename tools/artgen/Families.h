@@ -36,5 +36,6 @@ void drawLeavesAndRainbows(ArtWriter& out);  // poison leaves, rainbow clouds an
 void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps, blocks leave
 void drawCreatures(ArtWriter& out);          // the creatures' base picture and armatures
 void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
+void drawSpecialPieces(ArtWriter& out);  // mushrooms, monsters, stones, the snake's body
 
 }  // namespace art

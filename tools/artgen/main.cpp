@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     art::drawCoverBreaks(out);
     art::drawCreatures(out);
     art::drawCellCreatures(out);
+    art::drawSpecialPieces(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);
