@@ -35,6 +35,7 @@
 #include "screens/meta/PaySelectLayer.h"
 #include "screens/meta/StartLayer.h"
 #include "screens/meta/UpdateLayer.h"
+#include "social/SocialLayouts.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -117,6 +118,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     // Refreshed by the game thread whenever a login changes the player's name or picture.
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
     LevelFlow::install();
+    SocialScreens::install();
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();

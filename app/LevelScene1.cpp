@@ -45,6 +45,8 @@
 #include "screens/meta/StarLayer.h"
 #include "screens/meta/StoreLayer.h"
 #include "screens/meta/UpdateLayer.h"
+#include "social/FriendLayer.h"
+#include "social/MailLayer.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
@@ -73,7 +75,8 @@ TUserDefault* store() {
 }
 
 const std::set<std::string>& missingDialogs() {
-    static const std::set<std::string> names = {"Button_friend", "Button_mail"};
+    // Every button of the bar has its dialog now; a new one without is named here.
+    static const std::set<std::string> names;
     return names;
 }
 }  // namespace
@@ -190,6 +193,8 @@ void LevelScene1::wireButtons() {
     }
     onEnd("Button_rank", [] { DeiceInfo::GetInstance()->loadWebView(kRankPage); });
     onEnd("Button_setting", [] { ShowInfoLayer::open(); });
+    onEnd("Button_friend", [this] { FriendLayer::open(this); });
+    onEnd("Button_mail", [this] { MailLayer::open(this); });
     onEnd("Button_qiandao", [this] { QiandaoLayer::open(this); });
     onEnd("Button_qiandao2", [this] { QiandaoLayer::open(this); });
     onEnd("Button_update", [] { UpdateLayer::open(); });

@@ -1,6 +1,8 @@
 // The server methods: each operation fills its own fields and sends them on its path.
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -315,7 +317,8 @@ FriendData friendOf(const rapidjson::Value& v, int32_t uid) {
     FriendData f;
     f.userId = uid;
     int32_t n = 0;
-    if (json::readInt(v, "bestlevel", n)) f.bestLevel = n;
+    // A server may send 0 or more than the map holds.
+    if (json::readInt(v, "bestlevel", n)) f.bestLevel = std::clamp(n, 1, GameDao::kLastLevel);
     if (json::readInt(v, "starnum", n)) f.starTotal = n;
     json::readText(v, "headurl", f.headImage);
     f.nickName = GameDao::shownName(json::text(v, "nickname"), uid);
@@ -327,6 +330,7 @@ FriendData friendOf(const rapidjson::Value& v, int32_t uid) {
 void HttpUtil::onHttpRequestCompletedGetRecommend(const eng::HttpResponse& response) {
     auto doc = parsed(checkData(&response));
     NetResults::recFriend.clear();
+    NetResults::recFriendReady = true;
     const rapidjson::Value* list =
         doc && errorCodeOk(*doc) ? json::member(*doc, "recommends") : nullptr;
     if (!list || !list->IsArray()) return;
@@ -341,6 +345,7 @@ void HttpUtil::onHttpRequestCompletedGetRecommend(const eng::HttpResponse& respo
 void HttpUtil::onHttpRequestCompletedGetUser(const eng::HttpResponse& response) {
     auto doc = parsed(checkData(&response));
     NetResults::friendData = FriendData();
+    NetResults::friendDataReady = true;
     std::string uid;
     int32_t id = 0;
     if (!doc || !errorCodeOk(*doc) || !json::readText(*doc, "uid", uid) ||

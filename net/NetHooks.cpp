@@ -15,3 +15,5 @@ int NetResults::retTotalShareCoin = 0;
 int NetResults::retNowShareCoin = 0;
 std::vector<FriendData> NetResults::recFriend;
 FriendData NetResults::friendData;
+bool NetResults::recFriendReady = false;
+bool NetResults::friendDataReady = false;

@@ -47,4 +47,7 @@ struct NetResults {
     // the recommended players (at most 10) and the player a search found (user id 0: none).
     static std::vector<FriendData> recFriend;
     static FriendData friendData;
+    // Raised with each answer (or failure) of the two requests; the dialog clears them.
+    static bool recFriendReady;
+    static bool friendDataReady;
 };

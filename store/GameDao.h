@@ -8,7 +8,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "store/BattleLogData.h"
@@ -157,6 +159,9 @@ private:
         std::vector<FriendData> friends;
         std::vector<MsgData> inbox;
         std::vector<MsgData> sent;
+        // (sender, type, mail id) of every reply written and maybe not uploaded yet: the server
+        // delivers such a mail again until the reply reaches it.
+        std::set<std::tuple<int32_t, int32_t, int32_t>> replies;
         int32_t totalStars = 0;
     };
 

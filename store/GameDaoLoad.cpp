@@ -57,6 +57,7 @@ void GameDao::InitMsgListData() {
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
     lists_.inbox.clear();
     lists_.sent.clear();
+    lists_.replies.clear();
     const int64_t today = calendarDay(clock_.gameTime());
     const int32_t me = playerId();
     const std::string remove =
@@ -74,6 +75,8 @@ void GameDao::InitMsgListData() {
                 // Sent on an earlier day and confirmed: no daily limit needs it any more.
                 DBUtil::deleteData(remove, {int64_t{column(row, "id")}});
             }
+        } else if (column(row, "flag") == 0 && column(row, "f10") > 0) {
+            lists_.replies.insert({column(row, "f1"), type, column(row, "f10")});
         } else if (lists_.inbox.size() < static_cast<size_t>(kMaxMails) &&
                    keptInInbox(type, state)) {
             MsgData m;

@@ -43,6 +43,7 @@ void GameDao::insertMsg(const MsgData& m) {
     MsgData row = m;
     row.time = static_cast<int32_t>(clock_.gameTime());
     InsertAlSendMsg(row.toId, row.type, row.state, row.time, false);
+    if (row.mailId > 0) lists_.replies.insert({row.fromId, row.type, row.mailId});
     // A negative mail id notes the mail in the sent list only.
     if (row.mailId >= 0) queueMail(row, 0);
 }
@@ -70,6 +71,8 @@ void GameDao::insertMsgData(const MsgData& m) {
     std::lock_guard<std::recursive_mutex> lock(listsMutex_);
     auto& inbox = lists_.inbox;
     if (inbox.size() >= static_cast<size_t>(kMaxMails)) return;
+    // Answered already (perhaps before a restart): taking it again would credit a gift twice.
+    if (lists_.replies.count({m.fromId, m.type, m.mailId})) return;
     for (const MsgData& held : inbox) {
         if (sameReceived(held, m)) return;
     }

@@ -214,26 +214,34 @@ void AskForPowerLayer::runPower() {
                                eng::DelayTime::create(1.0f), eng::RemoveSelf::create()}));
 }
 
+std::function<void(eng::Node*)> AskForPowerLayer::openAddFriend_;
+
 void AskForPowerLayer::AskAddFriendFunc() {
     if (GameDao::GetInstance()->friends().size() < static_cast<size_t>(kMaxFriends)) {
-        StandInLayer::open(getParent() ? getParent()->getParent() : nullptr, "addfriend",
-                           "AddFriendLayer from the ask-friends dialog");
+        eng::Node* on = getParent() ? getParent()->getParent() : nullptr;
+        if (openAddFriend_) {
+            openAddFriend_(on);
+        } else {
+            StandInLayer::open(on, "addfriend", "AddFriendLayer from the ask-friends dialog");
+        }
         return;
     }
-    auto found = g_string.find("friendfull");
-    showText(found != g_string.end() ? found->second : "friendfull");
+    showFriendFull(this, text_);
 }
 
 // One text at a time: a newer one replaces the one still shown.
-void AskForPowerLayer::showText(const std::string& text) {
-    if (text_) text_->removeFromParent();
-    auto* label = eng::ui::Label::create(text, "arial", 26);
+void AskForPowerLayer::showFriendFull(eng::Node* on, eng::ui::Widget*& shown) {
+    auto found = g_string.find("friendfull");
+    if (shown) shown->removeFromParent();
+    auto* label =
+        eng::ui::Label::create(found != g_string.end() ? found->second : "friendfull", "arial", 26);
     label->setTextAreaSize(eng::Size(256, 100));
     label->setPosition(eng::Vec2(kDesignWidth / 2, 80));
-    addChild(label, kPicturesZ);
-    text_ = label;
+    on->addChild(label, kPicturesZ);
+    shown = label;
+    eng::ui::Widget** slot = &shown;
     label->runAction(eng::Sequence::create({eng::DelayTime::create(3.0f),
-                                            eng::CallFunc::create([this] { text_ = nullptr; }),
+                                            eng::CallFunc::create([slot] { *slot = nullptr; }),
                                             eng::RemoveSelf::create()}));
 }
 

@@ -2,6 +2,7 @@
 // through the mailbox; the first request of a calendar day earns a five-power bottle.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "screens/meta/HeadPicture.h"
@@ -17,6 +18,11 @@ public:
     static const LayoutUse& layoutUse();
     // The head picture of a friend: the cached download when there is one, else a stock face.
     static std::string headPicture(int userId, const std::string& url);
+
+    // Opens the add-friend dialog on `parent`; filled by the social screens (above this one).
+    static std::function<void(eng::Node* parent)> openAddFriend_;
+    // The "friendfull" text for 3 s at the foot of `on`, replacing the one in `shown`.
+    static void showFriendFull(eng::Node* on, eng::ui::Widget*& shown);
 
     static AskForPowerLayer* create() { return eng::createNode<AskForPowerLayer>(); }
     // In a new container on `parent` (the running scene when null), scaled in from 0.8.
@@ -37,7 +43,6 @@ public:
 
 private:
     static std::string slotName(const char* format, int slot);
-    void showText(const std::string& text);
 
     int shown_[kSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     HeadPicture heads_[kSlots];

@@ -100,11 +100,6 @@ bool PowerLayer::init() {
     wire("Button_share", [this] { shareFunc(); });
     wire("Button_continue", [this] { ContinueFunc(); });
     wire("Button_close", [this] { BackFunc(); });
-    // Asking friends waits for the friend list of the game; until then nobody can be asked.
-    if (eng::ui::Button* ask = button("Button_buy_1")) {
-        ask->setVisible(false);
-        ask->setEnabled(false);
-    }
     pulse("Button_continue", 0.8f, 0.9f, 1.0f);
     pulse("Button_coin_buy", 0.9f, 1.0f, 1.0f);
     pulse("Button_share", 1.1f, 1.0f, 2.0f);

@@ -6,6 +6,7 @@
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/LayoutReader.h"
 #include "screens/meta/LayoutUse.h"
+#include "social/SocialLayouts.h"
 #include "tests/meta/MetaFixture.h"
 
 namespace {
@@ -15,6 +16,7 @@ class LayoutTest : public MetaFixture {};
 TEST_F(LayoutTest, EveryNameTheScreensLookUpIsInItsLayout) {
     std::vector<LayoutUse> uses = metaLayoutUses();
     uses.push_back(LevelScene1::layoutUse());
+    for (const LayoutUse& use : SocialScreens::layoutUses()) uses.push_back(use);
     eng::TextureCache::getInstance()->removeAllTextures();
     for (const LayoutUse& use : uses) {
         eng::RefPtr<eng::ui::Widget> root(eng::ui::LayoutReader::widgetFromJsonFile(use.file));

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     art::drawGiftDialogs(out);
     art::drawTutorialAndHelp(out);
     art::drawStorePictures(out);
+    art::drawSocialPictures(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif

@@ -1,0 +1,31 @@
+// Social layouts and hooks.
+#include "social/SocialLayouts.h"
+
+#include "screens/meta/AskForPowerLayer.h"
+#include "social/AddFriendLayer.h"
+#include "social/FriendLayer.h"
+#include "social/MailLayer.h"
+
+const std::vector<LayoutUse>& SocialScreens::layoutUses() {
+    static const std::vector<LayoutUse> uses = {
+        FriendLayer::layoutUse(),
+        AddFriendLayer::layoutUse(),
+        MailLayer::layoutUse(),
+        {"publish/friend_list_ui.json",
+         {"Image_Friend information", "Image_Friend details", "Label_nickname", "AtlasLabel_szgk",
+          "AtlasLabel_xxs", "AtlasLabel_19", "Image_nonum", "AtlasLabel_11", "Image_head portrait",
+          "Button_Ask for", "Button_Send out", "Image_Friend delete", "Image_24"}},
+        {"publish/msg_list_ui.json",
+         {"Button_ignore", "Button_agree", "Image_suc", "Label_6", "Label_3", "Label_left",
+          "Image_2"}},
+        {"publish/head_list_ui.json",
+         {"Image_6", "Image_4", "Label_8", "AtlasLabel_9", "Button_1"}},
+        {"publish/head_list_ui1.json",
+         {"Image_6", "Image_4", "Label_8", "AtlasLabel_9", "Button_1"}},
+    };
+    return uses;
+}
+
+void SocialScreens::install() {
+    AskForPowerLayer::openAddFriend_ = [](eng::Node* parent) { AddFriendLayer::open(parent); };
+}
