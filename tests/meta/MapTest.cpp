@@ -242,7 +242,7 @@ TEST_F(MapTest, TheStarTotalSumsTheLevels) {
     EXPECT_EQ(static_cast<eng::ui::LoadingBar*>(bar)->getPercent(), 50);
 }
 
-TEST_F(MapTest, ButtonsWithoutTheirDialogStayHidden) {
+TEST_F(MapTest, TheBarButtonsOfLiveDialogsAreShown) {
     openMap(20);
     for (const char* name : {"Button_rank", "Button_caidan", "Button_share", "Button_newgift",
                              "Button_friend", "Button_mail"})
