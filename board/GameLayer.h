@@ -406,7 +406,8 @@ private:
     void placeGoalSlots(int count);
     void placeBackground();
     void removeBackground();
-    void fillCell(GameObject* cell);
+    // Fills a cell as `level` (the mended record) has it.
+    void fillCell(GameObject* cell, const ChengyuInfo& level);
     void placeFruit(GameObject* cell, int colour, int kind);
     void mirrorFences();
     void placeWalnutExits();

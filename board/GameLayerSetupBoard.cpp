@@ -41,9 +41,12 @@ void GameLayer::InitLevel() {
             if (record.mapGrid[r][c] != 0) makeCell(r, c);
         }
     }
+    // The cells play the mended level; the record stays the level as its file has it.
+    ChengyuInfo played = record;
+    LevelCheck::mend(played);
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            if (cells[r][c]) fillCell(cells[r][c]);
+            if (cells[r][c]) fillCell(cells[r][c], played);
         }
     }
     // A level that grows mushrooms runs their step even when none stands at the start.
@@ -69,21 +72,21 @@ void GameLayer::InitLevel() {
     placeWalnutExits();
 }
 
-void GameLayer::fillCell(GameObject* cell) {
+void GameLayer::fillCell(GameObject* cell, const ChengyuInfo& level) {
     int r = cell->getRow(), c = cell->getCol();
-    int colour = record.colorGrid[r][c] != 0 ? record.colorGrid[r][c] : preColor[r][c];
-    if (isTileKind(record.mapGrid[r][c])) cell->AddMap(record.mapGrid[r][c]);
-    if (isFencePiece(record.weilanGrid[r][c])) {
+    int colour = level.colorGrid[r][c] != 0 ? level.colorGrid[r][c] : preColor[r][c];
+    if (isTileKind(level.mapGrid[r][c])) cell->AddMap(level.mapGrid[r][c]);
+    if (isFencePiece(level.weilanGrid[r][c])) {
         levelHasFence = true;
-        cell->setWeilan(record.weilanGrid[r][c]);
+        cell->setWeilan(level.weilanGrid[r][c]);
     }
     // A code that names no cover plays as none; the set-up has logged it.
     int mark =
-        LevelCheck::isKnownMarkCode(record.markGrid[r][c]) ? record.markGrid[r][c] : int(kMarkNone);
-    int piece = record.pieceGrid[r][c];
+        LevelCheck::isKnownMarkCode(level.markGrid[r][c]) ? level.markGrid[r][c] : int(kMarkNone);
+    int piece = level.pieceGrid[r][c];
     if (mark == kMarkNone) {
         // Without preset walnuts, colour 6 of the colour layer stands for the walnut.
-        if (record.presetHetaoNum == 0 && colour == kColorApple) {
+        if (level.presetHetaoNum == 0 && colour == kColorApple) {
             cell->AddFruit(colour, kPieceWalnut);
             return;
         }
@@ -97,14 +100,14 @@ void GameLayer::fillCell(GameObject* cell) {
                 placeFruit(cell, colour, piece);
                 break;
             case kPieceWalnut:
-                placeFruit(cell, colour, record.presetHetaoNum == 0 ? kPieceFruit : kPieceWalnut);
+                placeFruit(cell, colour, level.presetHetaoNum == 0 ? kPieceFruit : kPieceWalnut);
                 break;
             default:
                 break;
         }
         return;
     }
-    cell->AddMark3(mark, creature::creatureHp(record, mark));
+    cell->AddMark3(mark, creature::creatureHp(level, mark));
     if (MarkSprite::canPlaceFruitKind(mark) && (piece == kPieceFruit || piece == kPieceDiscolour)) {
         placeFruit(cell, colour, piece);
     }

@@ -7,6 +7,7 @@
 #include "level/pieces/FruitMonster.h"
 #include "level/pieces/FruitMoveStore.h"
 #include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkBigCreature.h"
 #include "level/pieces/MarkFactory.h"
 #include "level/pieces/MarkSprite.h"
 #include "level/pieces/RescueSprite.h"
@@ -204,10 +205,13 @@ void GameObject::AddMap(int kind) {
 }
 
 void GameObject::AddMark3(int kind, int hp) {
+    // A cell already holding a part of a 2 x 2 creature of this kind belongs to that creature.
+    if ((kind == kMarkPig || kind == kMarkBear) && getMarkType() == kind) return;
     if (mark3_) mark3_->removeFromParent();
     mark3_ = createMark3(kind, hp);
     placeOnLayer(mark3_.get(), layers_.cover);
     raiseMarkPresence(kind);
+    if (auto* big = dynamic_cast<MarkBigCreature*>(mark3_.get())) placeParts(big);
 }
 
 void GameObject::raiseMarkPresence(int kind) {

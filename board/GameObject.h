@@ -10,6 +10,7 @@
 class FruitSprite;
 class GameLayer;
 class MapSprite;
+class MarkBigCreature;
 class MarkSprite;
 class RescueSprite;
 class TransSprite;
@@ -182,6 +183,21 @@ public:
     void PlayArmor2CloudBirth(float delay, const eng::Vec2& from, const eng::Vec2& to, bool refill);
     void PlayArmorCloudBossDead();
 
+    // The 2 x 2 creatures: part `index` of an anchor's creature stands in this cell; the per-turn
+    // hooks act only on an anchor of their kind; the bear's throw of a box of `level` at a
+    // cell of the two-scan search; their goals.
+    void AddMarkPig(MarkBigCreature* pig, int index);
+    void AddMarkBear(MarkBigCreature* bear, int index) { AddMarkPig(bear, index); }
+    void markPigHuiXue();
+    void markBearTrowBoxAttack();
+    void PlayMarkBearAttack(int level);
+    // A fruit without effect or cover, or a box of level minBox to maxBox; null when none.
+    GameObject* findRandomObject(int minBox, int maxBox) const;
+    void PlayLiuxingFly(GameObject* target, int level);
+    void callBackPlayCommonAttack(eng::Node* node, GameObject* target, int level);
+    void clearMarkPig();
+    void clearMarkBear();
+
     // Effects on the effect layer.
     void PlayDestroyEffect(bool visible, int kind);
     void PlayFruitDestroyEffect(eng::Node* sprite);
@@ -200,6 +216,7 @@ private:
     void raiseMarkPresence(int kind);
     void fallInto(float duration);
     void eliminatePiece(int newEffect, int kind);
+    void placeParts(MarkBigCreature* big);
 
     eng::Vec2 pos_;
     bool hint_ = false;

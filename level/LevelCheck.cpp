@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "level/CreatureCheck.h"
+#include "level/LevelCheckCreatures.h"
 #include "level/LevelCodes.h"
 
 bool LevelCheck::isKnownMarkCode(int code) {
@@ -19,8 +20,13 @@ std::vector<LevelFault> LevelCheck::faults(const ChengyuInfo& info) {
                 out.push_back({"three", r, c, code, ""});
         }
     }
+    creature_check::addFaults(info, out);
     creature::levelFaults(info, out);
     return out;
+}
+
+void LevelCheck::mend(ChengyuInfo& info) {
+    creature_check::mend(info);
 }
 
 std::string LevelCheck::describe(const LevelFault& fault) {

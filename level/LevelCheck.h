@@ -23,4 +23,7 @@ public:
     static bool isKnownMarkCode(int code);
     // The fault's text, or "\"three\" row R column C: unknown code N".
     static std::string describe(const LevelFault& fault);
+    // What the board plays instead of the faults of the cells: a creature that cannot be made
+    // becomes code 0 (strengths are read through `creature::creatureHp`).
+    static void mend(ChengyuInfo& info);
 };

@@ -4,8 +4,10 @@
 #include "level/pieces/MarkAppleTree.h"
 #include "level/pieces/MarkBall.h"
 #include "level/pieces/MarkWorm.h"
+#include "level/pieces/MarkBear.h"
+#include "level/pieces/MarkPig.h"
 
-MarkSprite* createMark3(int kind, int /*hp*/) {
+MarkSprite* createMark3(int kind, int hp) {
     switch (kind) {
         case kMarkAppleTree:
             return MarkAppleTree::createCard();
@@ -15,6 +17,10 @@ MarkSprite* createMark3(int kind, int /*hp*/) {
             return MarkBall::createCard(kind);
         case kMarkWorm:
             return MarkWorm::createCard();
+        case kMarkPig:
+            return MarkPig::createCard(hp);
+        case kMarkBear:
+            return MarkBear::createCard(hp);
         default:
             return MarkSprite::createCard(kind);
     }

@@ -1,6 +1,8 @@
 // The cover or creature over a cell ("three" layer); the creatures derive from it.
 #pragma once
 
+#include <string>
+
 #include "board/CellSprite.h"
 #include "engine/base/Types.h"
 #include "level/LevelCodes.h"
@@ -55,6 +57,8 @@ public:
     bool holdsFruit() const { return canPlaceFruit(); }
     // A vine grown out of another vine; only those can be hammered.
     virtual bool isChildVine() const { return false; }
+    // The creature's own state as a JSON object for the board dump; "" for covers.
+    virtual std::string stateJson() const { return ""; }
 
     static bool isCloudKind(int kind) {
         return kind == kMarkCloud || kind == kMarkArmourCloud || kind == kMarkArmourCloudBoss;

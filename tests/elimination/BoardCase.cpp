@@ -157,11 +157,17 @@ void BoardCase::build(const Picture& rows, const Picture& fences) {
         for (size_t c = 0; c < grid[r].size(); ++c) map[r][c] = grid[r][c] != ".";
     }
     board->initGeometry(int(grid.size()), cols, map);
+    // Every cell first: a 2 x 2 creature puts its parts into the cells after its own.
+    for (size_t r = 0; r < grid.size(); ++r) {
+        for (size_t c = 0; c < grid[r].size(); ++c) {
+            if (map[r][c]) board->makeCell(int(r), int(c));
+        }
+    }
     for (size_t r = 0; r < grid.size(); ++r) {
         for (size_t c = 0; c < grid[r].size(); ++c) {
             if (!map[r][c]) continue;
             std::string t = grid[r][c];
-            GameObject* cell = board->makeCell(int(r), int(c));
+            GameObject* cell = at(int(r), int(c));
             if (size_t at = t.find('@'); at != std::string::npos) {
                 cell->AddMap(std::stoi(t.substr(at + 1)));
                 t = t.substr(0, at);
@@ -169,7 +175,7 @@ void BoardCase::build(const Picture& rows, const Picture& fences) {
             size_t hash = t.find('#');
             placePiece(cell, t.substr(0, hash));
             if (cell->getElement()) cell->getElement()->setTag(kBuilt);
-            if (hash != std::string::npos) cell->AddMark3(std::stoi(t.substr(hash + 1)));
+            if (hash != std::string::npos) cell->AddMark3(std::stoi(t.substr(hash + 1)), markHp);
         }
     }
     const int opposite[] = {0, 2, 1, 4, 3};

@@ -61,6 +61,8 @@ protected:
     CaseBoard* board = nullptr;
     // What the next board built does with its refill and line search.
     bool gravity = true, lines = true;
+    // The strength the next board's creatures take.
+    int markHp = 1;
 
 private:
     void newBoard();

@@ -73,6 +73,9 @@ void drawDigits(ArtWriter& out) {
     // Version texts such as "1.2.0(12)".
     atlas(out,
           {"img/num/num_info.png", 16, 24, 0xffffff, 0xfff0c0, 0x3a1a06, "()*+,-./" + kGlyphs});
+    // The creatures' hit points: "hp/max" on pigs and bears, the jam's count.
+    atlas(out, {"img/mark/s_p_shuzi.png", 9, 13, 0xffffff, 0xffffff, 0x2a1406, "/0123456789"});
+    atlas(out, {"img/mark/s_p_shuzi2.png", 15, 24, 0xffffff, 0xffe080, 0x3a1a06, "0123456789"});
 }
 
 }  // namespace art

@@ -38,5 +38,6 @@ void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps
 void drawCreatures(ArtWriter& out);          // the creatures' base picture and armatures
 void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
 void drawSpecialPieces(ArtWriter& out);  // mushrooms, monsters, stones, the snake's body
+void drawPigsAndBears(ArtWriter& out);       // boars and bears, their bars and healing glow
 
 }  // namespace art

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     art::drawCreatures(out);
     art::drawCellCreatures(out);
     art::drawSpecialPieces(out);
+    art::drawPigsAndBears(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);

@@ -16,6 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the tool leaves nothing behind in the source tree
 
+import beasts  # noqa: E402
 import goals  # noqa: E402
 import levels  # noqa: E402
 import creatures  # noqa: E402
@@ -144,7 +145,7 @@ def level_file(level):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "level")
-    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS
+    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS + beasts.LEVELS
     files = {level.number: level_file(level) for level in every}
     os.makedirs(out, exist_ok=True)
     for number, text in files.items():

@@ -49,6 +49,8 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
         out << ",\"s\":{\"dead\":" << (cell->isArmorCloudBossDead() ? "true" : "false") << "}";
     if (auto* tree = dynamic_cast<const MarkAppleTree*>(cell->getMark3()))
         out << ",\"s\":{\"stage\":" << tree->getStage() << "}";
+    if (const MarkSprite* cover = cell->getMark3(); cover && !cover->stateJson().empty())
+        out << ",\"s\":" << cover->stateJson();
     out << "}";
 }
 

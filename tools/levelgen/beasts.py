@@ -1,0 +1,62 @@
+"""Levels of the creatures that fight back or travel: pigs (68 to 71), mice (84 to 87), bears
+(88 to 91), snakes (92 to 95) and all the creatures mixed (96 to 100).
+
+A pig or bear fills a 2 x 2 block coded alike ('N' = 23 pig, 'U' = 30 bear); its first cell in
+reading order is the anchor. Codes as in obstacles.py.
+"""
+
+from levels import Level, rect
+from obstacles import BOX1, BOX2, grid
+
+PIG, BEAR = "N", "U"
+
+
+def creature(kind, hp, count):
+    """The entries of a level whose goal is to beat `count` creatures of `hp` points."""
+    return {f"{kind}_num": count, f"{kind}_hp": hp}
+
+
+LEVELS = [
+    # 68: pigs. Every hit on its four cells takes a point; left alone it heals.
+    Level(68, rect(9, 9), score=3000, moves=30, goals={},
+          covers=grid(".........", ".........", ".........", "...NN....", "...NN....",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("pig", 6, 1)),
+    # 69: two pigs to beat before they heal.
+    Level(69, rect(9, 9), score=4000, moves=25, goals={},
+          covers=grid(".........", ".........", ".NN...NN.", ".NN...NN.", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("pig", 9, 2)),
+    # 70: two pigs in pens of boxes, and a fruit.
+    Level(70, rect(9, 9), score=4500, moves=32, goals={3: 18},
+          covers=grid(".........", "1111.1111", "1NN1.1NN1", "1NN1.1NN1", "1111.1111",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("pig", 8, 2)),
+    # 71: two pigs above a band of blocks.
+    Level(71, ["111111111", "111111111", "111111111", "111111111", "111111111",
+               "222222222", "222222222", "111111111", "111111111"],
+          score=5000, moves=25, goals={},
+          covers=grid(".........", ".NN...NN.", ".NN...NN.", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("pig", 7, 2)),
+    # 88: bears. Hit or not, a bear throws boxes onto the board; at a third it is angry.
+    Level(88, rect(9, 9), score=3000, moves=30, goals={},
+          covers=grid(".........", ".........", ".........", "...UU....", "...UU....",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("bear", 6, 1)),
+    # 89: a stronger bear and a fruit to gather among its boxes.
+    Level(89, rect(9, 9), score=4000, moves=19, goals={2: 20},
+          covers=grid(".........", ".........", "...UU....", "...UU....", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("bear", 20, 1)),
+    # 90: two bears.
+    Level(90, rect(9, 9), score=4500, moves=20, goals={},
+          covers=grid(".........", ".UU...UU.", ".UU...UU.", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=creature("bear", 16, 2)),
+    # 91: a bear and a pig behind boxes of two layers.
+    Level(91, rect(9, 9), score=5000, moves=21, goals={},
+          covers=grid(".........", ".UU...NN.", ".UU...NN.", "2222.2222", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra={**creature("bear", 12, 1), **creature("pig", 12, 1)}),
+]
