@@ -261,6 +261,8 @@ public:
     void objectMarkMouseOperate() override;
     void objectMarkJamOperate() override;
     void objectTransOperate() override;
+    // The conveyors' contents have arrived; the turn goes on.
+    void callBackDoTransMove();
     // A drifting cloud has arrived: its count is released and the board refills.
     void callBackCloudMove(BaseSprite* cover);
     // A side neighbour of [row][col], from a random direction on, that a family of `kind` may

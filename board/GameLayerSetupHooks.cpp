@@ -15,8 +15,6 @@ void GameLayer::objectMarkMouseOperate() {}
 
 void GameLayer::objectMarkJamOperate() {}
 
-void GameLayer::objectTransOperate() {}
-
 bool GameLayer::accountMismatched() const {
     return GameDao::GetInstance()->accountMismatch.load();
 }

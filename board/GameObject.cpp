@@ -229,7 +229,7 @@ void GameObject::raiseMarkPresence(int kind) {
 
 void GameObject::AddTrans(int code) {
     if (trans_) trans_->removeFromParent();
-    trans_ = TransSprite::create(code);
+    trans_ = TransSprite::create(code, this);
     placeOnLayer(trans_.get(), layers_.trans);
     s_have_trans_ = true;
 }

@@ -41,6 +41,9 @@ public:
     MarkSprite* getMark3() const { return mark3_.get(); }
     TransSprite* getTrans() const { return trans_.get(); }
     RescueSprite* getRescue() const { return rescue_.get(); }
+    // The conveyor's code and direction (1 up, 2 down, 3 left, 4 right); 0 without one.
+    int getTransType() const;
+    int getTransNextType() const;
 
     // Piece questions.
     bool haveFruit() const;
@@ -110,6 +113,8 @@ public:
     bool getEscaped() const;
     void setEscaped(bool on);
     void doMonsterKill();
+    // A picture-only copy of `cover` for a conveyor's wrap-around slide: same kind and hp.
+    static MarkSprite* createTempMark3(const MarkSprite* cover);
 
     // Forwarded to the fruit; nothing happens without one.
     void setColorValue(int colour);

@@ -1,5 +1,5 @@
-// Board cell: what the special pieces of the piece layer ask of their cell (mushrooms and
-// monsters); their turns belong to the board.
+// Board cell: what the special pieces of the piece layer (mushrooms, monsters) and the
+// conveyors ask of their cell; their turns belong to the board.
 #include <algorithm>
 
 #include "app/base/GameRandom.h"
@@ -8,6 +8,8 @@
 #include "level/LevelCodes.h"
 #include "level/pieces/FruitMogu.h"
 #include "level/pieces/FruitMonster.h"
+#include "level/pieces/MarkSprite.h"
+#include "level/pieces/TransSprite.h"
 
 namespace {
 constexpr int kSporesPerBurst = 3;
@@ -68,4 +70,16 @@ void GameObject::doMonsterOperate() {
         return;
     }
     board_->doMonsterJump(this);
+}
+
+MarkSprite* GameObject::createTempMark3(const MarkSprite* cover) {
+    return cover ? MarkSprite::createCard(cover->getType()) : nullptr;
+}
+
+int GameObject::getTransType() const {
+    return trans_ ? trans_->getTransType() : 0;
+}
+
+int GameObject::getTransNextType() const {
+    return trans_ ? trans_->getTransNextType() : 0;
 }

@@ -39,5 +39,6 @@ void drawCreatures(ArtWriter& out);          // the creatures' base picture and 
 void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
 void drawSpecialPieces(ArtWriter& out);  // mushrooms, monsters, stones, the snake's body
 void drawPigsAndBears(ArtWriter& out);       // boars and bears, their bars and healing glow
+void drawConveyors(ArtWriter& out);      // the twelve conveyor pieces
 
 }  // namespace art

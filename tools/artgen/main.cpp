@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     art::drawCellCreatures(out);
     art::drawSpecialPieces(out);
     art::drawPigsAndBears(out);
+    art::drawConveyors(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);
