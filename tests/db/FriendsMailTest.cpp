@@ -239,3 +239,28 @@ TEST_F(FriendsMailTest, TheFriendListStopsAt210) {
     cycles(1);
     EXPECT_EQ(rows("select f10, f11 from t11 where f1='3'"), std::vector<std::string>{"6|5"});
 }
+
+TEST_F(FriendsMailTest, AGiftDeliveredAgainAfterARestartBeforeItsReplyWasSentIsNotListed) {
+    const std::string gift =
+        R"({"success":true,"method":"getmail","errorCode":"000","mails":[)"
+        R"({"fuid":"8","mailid":"41","status":1,"type":4,"fnickname":"6a6f"}]})";
+    respond(gift);
+    cycles(2);
+    ASSERT_EQ(dao_->inbox().size(), 1u);
+    // Accepted: the reply waits in t12 and the received mail goes.
+    MsgData reply;
+    reply.copy(dao_->inbox()[0]);
+    reply.toId = kMe;
+    reply.state = 3;
+    dao_->insertMsg(reply);
+    dao_->deleteMsg(dao_->inbox()[0]);
+    // The same mail again in this run, then after a restart before any upload.
+    respond(gift);
+    cycles(2);
+    EXPECT_TRUE(dao_->inbox()[0].deleted);
+    restart();
+    respond(gift);
+    cycles(2);
+    for (const MsgData& m : dao_->inbox()) EXPECT_TRUE(m.deleted) << m.mailId;
+    EXPECT_EQ(count("t12", "flag=1"), 0);
+}
