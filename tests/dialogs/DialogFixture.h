@@ -103,14 +103,16 @@ protected:
         eng::HeadlessRunner::step();
     }
     // The purchase rows of "game.db" as "price count payType propType".
-    static std::vector<std::string> buyRows() {
+    static std::vector<std::string> buyRows() { return dbRows("select f2 from t14 order by id"); }
+    // The first column of every row a query of "game.db" selects, once the database caught up.
+    static std::vector<std::string> dbRows(const char* sql) {
         GameDao::lastDatabaseStep();
         std::vector<std::string> out;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(GameDao::GetInstance()->dbPath().c_str(), &db, SQLITE_OPEN_READONLY,
                             nullptr) == SQLITE_OK) {
             sqlite3_stmt* rows = nullptr;
-            sqlite3_prepare_v2(db, "select f2 from t14 order by id", -1, &rows, nullptr);
+            sqlite3_prepare_v2(db, sql, -1, &rows, nullptr);
             while (rows && sqlite3_step(rows) == SQLITE_ROW)
                 out.push_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
             sqlite3_finalize(rows);

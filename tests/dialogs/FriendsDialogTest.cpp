@@ -67,22 +67,7 @@ protected:
     }
     // The mail rows of "game.db" as "from to type state".
     static std::vector<std::string> mailRows() {
-        GameDao::lastDatabaseStep();
-        std::vector<std::string> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(GameDao::GetInstance()->dbPath().c_str(), &db, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK) {
-            sqlite3_stmt* rows = nullptr;
-            sqlite3_prepare_v2(db,
-                               "select f1||' '||f2||' '||f3||' '||f4 from t12 where flag=0"
-                               " order by id",
-                               -1, &rows, nullptr);
-            while (rows && sqlite3_step(rows) == SQLITE_ROW)
-                out.push_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
-            sqlite3_finalize(rows);
-        }
-        sqlite3_close(db);
-        return out;
+        return dbRows("select f1||' '||f2||' '||f3||' '||f4 from t12 where flag=0 order by id");
     }
 };
 
