@@ -5,6 +5,7 @@
 #include "social/AddFriendLayer.h"
 #include "social/FriendLayer.h"
 #include "social/MailLayer.h"
+#include "social/MapHeads.h"
 
 const std::vector<LayoutUse>& SocialScreens::layoutUses() {
     static const std::vector<LayoutUse> uses = {
@@ -28,4 +29,5 @@ const std::vector<LayoutUse>& SocialScreens::layoutUses() {
 
 void SocialScreens::install() {
     AskForPowerLayer::openAddFriend_ = [](eng::Node* parent) { AddFriendLayer::open(parent); };
+    MapHeads::install();
 }

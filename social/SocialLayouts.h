@@ -9,6 +9,6 @@
 class SocialScreens {
 public:
     static const std::vector<LayoutUse>& layoutUses();
-    // Lets the ask-friends dialog open the add-friend dialog.
+    // Lets the ask-friends dialog open the add-friend dialog and the map show head stacks.
     static void install();
 };

@@ -47,11 +47,11 @@ public:
 
     // The owner's once-a-second walk: steps `heads` in order and stops after the first that has
     // just asked for a download, so that at most one download starts per second. `head(item)`
-    // gives an item's HeadPicture (or null to skip it).
+    // gives an item's HeadPicture, or anything with `getHeadState()` (null skips the item).
     template <typename Items, typename Head>
     static void stepInOrder(Items& items, Head head) {
         for (auto& item : items) {
-            HeadPicture* h = head(item);
+            auto* h = head(item);
             if (h && h->getHeadState() == 1) return;
         }
     }

@@ -20,6 +20,7 @@
 using namespace eng;
 
 int LevelLayer1::updateLevel = 0;
+std::function<void(LevelLayer1&)> LevelLayer1::friendsCounted_;
 
 namespace {
 constexpr int kLast = MapGeometry::kLastLevel;

@@ -35,6 +35,9 @@ class LevelLayer1 : public BaseLayer {
 public:
     // Set to 1 to have the friends recounted per level; the map clears it.
     static int updateLevel;
+    // Told after every recount, so that the friends' head stacks (a screen above this one)
+    // follow the list.
+    static std::function<void(LevelLayer1& map)> friendsCounted_;
     // The player's head: the outside login's picture when logged in and readable, else the
     // rank picture of the account id.
     static std::string ownHead();

@@ -256,11 +256,13 @@ std::array<int, MapGeometry::kLastLevel + 1> LevelLayer1::friendsPerLevel(
     return slots;
 }
 
-// Friends are recounted when asked; their head stacks come with the friend list's screens.
+// Friends are recounted when asked, by the dialogs or by a new list from the server.
 void LevelLayer1::loadFriendLevel(float) {
+    if (GameDao::updateLevel.exchange(0)) updateLevel = 1;
     if (!updateLevel) return;
     updateLevel = 0;
     std::vector<int> levels;
     for (const FriendData& f : GameDao::GetInstance()->friends()) levels.push_back(f.bestLevel);
     slots_ = friendsPerLevel(levels);
+    if (friendsCounted_) friendsCounted_(*this);
 }
