@@ -258,6 +258,8 @@ public:
     // Once no monster is left, every cell that ever held one and holds a fruit gets one.
     void doFillMonsterOperate();
     virtual void objectSnakeOperate();
+    // The routes of the board's snakes and mice, found once their cells are filled.
+    void placeCreatureRoutes();
     void objectMarkMouseOperate() override;
     void objectMarkJamOperate() override;
     void objectTransOperate() override;

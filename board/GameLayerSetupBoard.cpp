@@ -51,6 +51,7 @@ void GameLayer::InitLevel() {
     }
     // A level that grows mushrooms runs their step even when none stands at the start.
     if (record.moguMaxNum > 0) GameObject::s_have_mogu_ = true;
+    placeCreatureRoutes();
     // Corner conveyors take their direction from the straight pieces, so they come second.
     for (bool corners : {false, true}) {
         for (int r = 0; r < kSize; ++r) {

@@ -9,8 +9,6 @@
 // Each family's turn comes with the family; until then a family present does nothing.
 void GameLayer::objectMarkVineOperate() {}
 
-void GameLayer::objectSnakeOperate() {}
-
 void GameLayer::objectMarkMouseOperate() {}
 
 void GameLayer::objectMarkJamOperate() {}

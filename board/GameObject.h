@@ -11,6 +11,8 @@ class FruitSprite;
 class GameLayer;
 class MapSprite;
 class MarkBigCreature;
+class MarkMouse;
+class MarkSnake;
 class MarkSprite;
 class RescueSprite;
 class TransSprite;
@@ -202,6 +204,12 @@ public:
     void callBackPlayCommonAttack(eng::Node* node, GameObject* target, int level);
     void clearMarkPig();
     void clearMarkBear();
+
+    // The travelling creatures: routes found from this cell at set-up, the per-turn hooks
+    // (acting only on a cover of their kind) and the goals.
+    void AddMarkSnakeRoute(MarkSnake* snake);
+    void doSnakeOperate();
+    void clearMarkSnake();
 
     // Effects on the effect layer.
     void PlayDestroyEffect(bool visible, int kind);

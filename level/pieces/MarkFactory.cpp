@@ -6,6 +6,7 @@
 #include "level/pieces/MarkWorm.h"
 #include "level/pieces/MarkBear.h"
 #include "level/pieces/MarkPig.h"
+#include "level/pieces/MarkSnake.h"
 
 MarkSprite* createMark3(int kind, int hp) {
     switch (kind) {
@@ -21,6 +22,8 @@ MarkSprite* createMark3(int kind, int hp) {
             return MarkPig::createCard(hp);
         case kMarkBear:
             return MarkBear::createCard(hp);
+        case kMarkSnake:
+            return MarkSnake::createCard(hp);
         default:
             return MarkSprite::createCard(kind);
     }

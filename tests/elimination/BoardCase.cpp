@@ -79,6 +79,12 @@ void placePiece(GameObject* cell, const std::string& t) {
         case 'T':
             cell->AddFruit(kColorNone, kPieceStoneB);
             return;
+        case 'B':
+            cell->AddFruit(kColorNone, kPieceSnakeBody);
+            return;
+        case 'L':
+            cell->AddFruit(kColorNone, kPieceSnakeTail);
+            return;
         default:
             break;
     }
@@ -99,6 +105,10 @@ std::string pieceToken(const GameObject* cell) {
             return "S";
         case kPieceStoneB:
             return "T";
+        case kPieceSnakeBody:
+            return "B";
+        case kPieceSnakeTail:
+            return "L";
         case kPieceDiscolour:
             return "d" + std::to_string(colour);
         case kPieceMogu:

@@ -5,6 +5,7 @@
 //   h v b after a colour: horizontal stripe, vertical stripe, bomb
 //   *  star (colourless; *3 a star that took colour 3)
 //   d3 discolour fruit   m3 mushroom   M3 monster   W walnut   S stone (10)   T stone (11)
+//   B snake body (14)    L snake tail (15)
 //   #k after any token: a cover of kind k ("3#6": a fruit of colour 3 under a web)
 //   @k last: a tile of kind k ("1@3": a fruit on a double block); pictures leave tiles out
 // Fences come as a second picture of "weilan" codes (0 none, 1 top, 2 bottom, 3 left,

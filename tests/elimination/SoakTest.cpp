@@ -36,6 +36,18 @@ const TinyLevel kEveryCover = {
      {"one", "11111111 13311111 11111111 13111111 11111111 13111111 11111111 11111111"},
      {"weilan", "00000000 00000000 00000000 00000000 00600800 00000000 00000000 00000000"}}};
 
+// Creatures that act on their own: a pig and a bear (2 x 2), and a snake whose track ends at a
+// stone, so that it crawls and is hit but never bites (a bite would end the play).
+const TinyLevel kCreatures = {
+    {"- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -",
+     "- - - - - - - -", "- - - - - - - -", "- - - - - - - -"},
+    {{"three", "NN000000 NN000000 00000000 0000UU00 0000UU00 00000000 V0000000 00000000"},
+     {"one", "11111111 11111111 11111111 11111111 11111111 11111111 1AAAAAA1 11111111"},
+     {"two", "11111111 11111111 11111111 11111111 11111111 11111111 111111A1 11111111"},
+     {"pig_hp", "6"},
+     {"bear_hp", "6"},
+     {"snake_hp", "4"}}};
+
 // Specials side by side, so that every kind of combination comes up.
 const TinyLevel kSpecials = {
     {"- - - - - - -", "- s s - 2h 3v -", "- - - - - - -", "- 4b s - s 1h -", "- - - - - - -",
@@ -169,4 +181,5 @@ TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
     soak(play(kFenced, 101), "fences");
     soak(play(kCovered, 102), "covers and stones");
     soak(play(kSpecials, 103), "specials");
+    soak(play(kCreatures, 105), "creatures");
 }

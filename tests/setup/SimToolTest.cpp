@@ -106,3 +106,27 @@ TEST_F(SimToolTest, DumpShowsFenceSidesAndTheBoss) {
     }
     EXPECT_NE(run.out.find("\"m\":0,\"t\":0},{"), std::string::npos) << run.out;
 }
+
+// Pigs, bears and snakes show their state: the anchor its points, every part its anchor, the
+// snake its place on its route; the board says whether a snake has bitten.
+TEST_F(SimToolTest, DumpShowsTheCreatures) {
+    const TinyLevel beasts = {{"- - - - -", "- - - - -"},
+                              {{"three", "NNUUV NNUU0"},
+                               {"one", "11111 1111A"},
+                               {"pig_hp", "4"},
+                               {"bear_hp", "5"},
+                               {"snake_hp", "2"}}};
+    std::string file = dataDir() + "beasts.xml";
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(file, tinyLevelXml(beasts)));
+    ToolRun run = sim("--level " + file + " --seed 3 --script " + script("dump\n"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* part :
+         {"\"m\":23,\"t\":0,\"s\":{\"hp\":4,\"max\":4,\"hits\":0,\"stunned\":false}}",
+          "\"m\":23,\"t\":0,\"s\":{\"anchor\":[0,0]}}",
+          "\"m\":30,\"t\":0,\"s\":{\"hp\":5,\"max\":5,\"hits\":0,\"calm\":0,\"angry\":false}}",
+          "\"m\":30,\"t\":0,\"s\":{\"anchor\":[0,2]}}",
+          "\"m\":31,\"t\":0,\"s\":{\"hp\":2,\"max\":2,\"hits\":0,\"pos\":0,\"last\":1}}",
+          "\"t\":10}", "\"snakeBited\":false"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+}

@@ -40,5 +40,6 @@ void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
 void drawSpecialPieces(ArtWriter& out);  // mushrooms, monsters, stones, the snake's body
 void drawPigsAndBears(ArtWriter& out);       // boars and bears, their bars and healing glow
 void drawConveyors(ArtWriter& out);      // the twelve conveyor pieces
+void drawSnake(ArtWriter& out);              // the snake's armature, bar and route tiles
 
 }  // namespace art

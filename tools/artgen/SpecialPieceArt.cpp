@@ -179,17 +179,7 @@ void snakeArt(ArtWriter& out) {
     Canvas body(kCell, kCell);
     snakeSegment(body.cr(), 0);
     out.write(body, "img/mark/snake_body.png");
-    // The tail tapers to a point that wags.
-    std::vector<MovementArt> moves;
-    moves.push_back({"she_wei", 0.8, true, 6, [](cairo_t* cr, double t) {
-                         const double wag = 8 * std::sin(t * 2 * M_PI);
-                         cairo_move_to(cr, 14, 22);
-                         cairo_curve_to(cr, 30, 12, 44, 22, 56, 35 + wag);
-                         cairo_curve_to(cr, 44, 50, 28, 56, 14, 48);
-                         cairo_close_path(cr);
-                         fillShaded(cr, 12, 56, Colour::hex(0x5aa83a), kInk, 2.5);
-                     }});
-    writeArmature(out, "img/armature", "she", kCell, kCell, moves);
+    // The tail's wag is a movement of the snake's own armature "she" (SnakeArt.cpp).
 }
 
 }  // namespace

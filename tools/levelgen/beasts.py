@@ -2,13 +2,20 @@
 (88 to 91), snakes (92 to 95) and all the creatures mixed (96 to 100).
 
 A pig or bear fills a 2 x 2 block coded alike ('N' = 23 pig, 'U' = 30 bear); its first cell in
-reading order is the anchor. Codes as in obstacles.py.
+reading order is the anchor. A snake ('V' = 31) crawls along the snake route tiles ('A' = 10 in
+the "one" rows) from its cell; at the route's end it bites and the attempt is lost. Codes as in
+obstacles.py.
 """
 
 from levels import Level, rect
 from obstacles import BOX1, BOX2, grid
 
-PIG, BEAR = "N", "U"
+PIG, BEAR, SNAKE = "N", "U", "V"
+
+
+def snakes(hp):
+    """The entries of a level whose goal is to beat every snake on it, each of `hp` points."""
+    return {"snake_num": 1, "snake_hp": hp}
 
 
 def creature(kind, hp, count):
@@ -59,4 +66,32 @@ LEVELS = [
           covers=grid(".........", ".UU...NN.", ".UU...NN.", "2222.2222", ".........",
                       ".........", ".........", ".........", "........."),
           extra={**creature("bear", 12, 1), **creature("pig", 12, 1)}),
+    # 92: snakes. A snake crawls a cell down its track each turn it is not hit; hits beat it.
+    Level(92, ["1111A1111", "1111A1111", "1111A1111", "1111A1111", "1111A1111", "1111A1111",
+               "1111A1111", "1111A1111", "1111A1111"],
+          score=3000, moves=30, goals={},
+          covers=grid("....V....", ".........", ".........", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=snakes(2)),
+    # 93: a stronger snake on a winding track.
+    Level(93, ["1AAAAAAA1", "1A111111A", "1A111111A", "1AAAA111A", "1111A111A", "1111A111A",
+               "1111AAAAA", "111111111", "111111111"],
+          score=4000, moves=26, goals={},
+          covers=grid(".V.......", ".........", ".........", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=snakes(4)),
+    # 94: two snakes racing down the sides and in along the bottom, a fruit to gather.
+    Level(94, ["A1111111A", "A1111111A", "A1111111A", "A1111111A", "A1111111A", "A1111111A",
+               "A1111111A", "A1111111A", "AAAA1AAAA"],
+          score=4500, moves=26, goals={4: 14},
+          covers=grid("V.......V", ".........", ".........", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra=snakes(1)),
+    # 95: a snake behind boxes on a short track.
+    Level(95, ["111111111", "111111111", "111AAA111", "111A1A111", "111A1A111", "111A1A111",
+               "111A1A111", "111111111", "111111111"],
+          score=5000, moves=25, goals={},
+          covers=grid(".........", ".2222222.", ".2.V...2.", ".2.....2.", ".2.....2.",
+                      ".2.....2.", ".2.....2.", ".2222222.", "........."),
+          extra=snakes(5)),
 ]

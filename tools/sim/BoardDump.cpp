@@ -124,7 +124,8 @@ std::string boardDump(const GameLayer& board) {
     for (int i = 0; i < goals; ++i) out << (i ? "," : "") << board.attempt.goalLeft[i];
     out << "],\"stars\":" << board.attempt.stars
         << ",\"levelOver\":" << (board.attempt.levelOver ? "true" : "false") << ",\"result\":\""
-        << resultName(board.attempt.levelResult) << "\"";
+        << resultName(board.attempt.levelResult) << "\""
+        << ",\"snakeBited\":" << (board.attempt.snakeBited ? "true" : "false");
     TUserDefault* store = TUserDefault::GetInstance();
     out << ",\"coins\":" << store->getIntegerForKey(prefs::kCoins)
         << ",\"silver\":" << store->getIntegerForKey(prefs::kSliver)
