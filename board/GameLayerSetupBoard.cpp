@@ -1,5 +1,7 @@
 // Board set-up: the cells of a level with their tiles, fences, pieces, covers, conveyors and
 // animals, the fence mirrors and the walnut exits.
+#include <vector>
+
 #include "board/FruitNode.h"
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
@@ -7,6 +9,7 @@
 #include "level/CreatureCheck.h"
 #include "level/LevelCheck.h"
 #include "level/LevelCodes.h"
+#include "level/RescueRules.h"
 #include "level/pieces/MarkSprite.h"
 
 namespace {
@@ -63,11 +66,10 @@ void GameLayer::InitLevel() {
             }
         }
     }
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
-            if (cells[r][c] && record.rescueGrid[r][c] != 0)
-                cells[r][c]->AddRescue(record.rescueGrid[r][c]);
-        }
+    std::vector<rescue::Anchor> animals;
+    rescue::scan(record, &animals, nullptr);
+    for (const rescue::Anchor& a : animals) {
+        if (cells[a.row][a.col]) cells[a.row][a.col]->AddRescue(a.kind);
     }
     if (levelHasFence) mirrorFences();
     placeWalnutExits();

@@ -234,13 +234,6 @@ void GameObject::AddTrans(int code) {
     s_have_trans_ = true;
 }
 
-void GameObject::AddRescue(int code) {
-    if (rescue_) rescue_->removeFromParent();
-    rescue_ = RescueSprite::create(code);
-    placeOnLayer(rescue_.get(), layers_.rescue);
-    s_have_rescue_ = true;
-}
-
 void GameObject::setFruit(ElementLayer2* piece) {
     piece_ = piece;
     if (!piece) return;

@@ -92,7 +92,12 @@ public:
     // The cover or creature of the code; `hp` is a creature's strength from the level.
     void AddMark3(int kind, int hp = 1);
     void AddTrans(int code);
+    // The animal of `code` anchored here, with its parts in the later cells of its box.
     void AddRescue(int code);
+    void AddChildRescue(RescueSprite* anchor, int index);
+    // The animal has woken: a part's cell forgets it; the anchor's collects its goal.
+    void forgetRescue();
+    void clearRescue();
     // Puts an existing piece (or none) into the slot and records its owner; no animation.
     void setFruit(ElementLayer2* piece);
     void setMap(MapSprite* tile);

@@ -35,9 +35,7 @@ void GameObject::countDuyeKill() {
     if (board_) ++board_->attempt.duyeKillCount;
 }
 
-// The rescue animals and the mice fill these in.
-void GameObject::doRescueAnimal() {}
-
+// The mice fill this in.
 bool GameObject::usableMouseRoute() const {
     return false;
 }

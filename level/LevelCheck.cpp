@@ -6,6 +6,7 @@
 #include "level/CreatureCheck.h"
 #include "level/LevelCheckCreatures.h"
 #include "level/LevelCodes.h"
+#include "level/RescueRules.h"
 #include "level/TransRules.h"
 
 bool LevelCheck::isKnownMarkCode(int code) {
@@ -24,6 +25,7 @@ std::vector<LevelFault> LevelCheck::faults(const ChengyuInfo& info) {
     creature_check::addFaults(info, out);
     creature::levelFaults(info, out);
     trans::faults(info, out);
+    rescue::faults(info, out);
     return out;
 }
 

@@ -176,7 +176,7 @@ TEST_F(CellQuestionsTest, PresenceFlagsRiseWithTheFirstOfTheirFamily) {
     GameObject::clearPresenceFlags();
     cellWith(1, 2, 0, 3);  // a fruit and a box: no family of its own
     cell(8, 8)->AddTrans(1);
-    cell(8, 7)->AddRescue(12);
+    cell(8, 7)->AddRescue(11);  // a cat: its second cell is (8, 8)
     EXPECT_TRUE(GameObject::s_have_trans_);
     EXPECT_TRUE(GameObject::s_have_rescue_);
     EXPECT_FALSE(GameObject::s_have_cloud_ || GameObject::s_have_mogu_);

@@ -37,9 +37,8 @@ void drawLeavesAndRainbows(ArtWriter& out);  // poison leaves, rainbow clouds an
 void drawCoverBreaks(ArtWriter& out);        // what breaking crates, webs, caps, blocks leave
 void drawCreatures(ArtWriter& out);          // the creatures' base picture and armatures
 void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
-void drawSpecialPieces(ArtWriter& out);  // mushrooms, monsters, stones, the snake's body
+void drawSpecialPieces(ArtWriter& out);  // special pieces, conveyors, rescue animals
 void drawPigsAndBears(ArtWriter& out);       // boars and bears, their bars and healing glow
-void drawConveyors(ArtWriter& out);      // the twelve conveyor pieces
 void drawSnake(ArtWriter& out);              // the snake's armature, bar and route tiles
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "tools/artgen/Families.h"
 #include "tools/artgen/FruitDesign.h"
 #include "tools/artgen/Paint.h"
+#include "tools/artgen/PieceFamilies.h"
 
 namespace art {
 
@@ -191,6 +192,8 @@ void drawSpecialPieces(ArtWriter& out) {
     stone(out, false, "img/mark/fruit_stone_a.png");
     stone(out, true, "img/mark/fruit_stone_b.png");
     snakeArt(out);
+    drawConveyors(out);
+    drawRescueAnimals(out);
 }
 
 }  // namespace art

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tools/artgen/Canvas.h"
-#include "tools/artgen/Families.h"
+#include "tools/artgen/PieceFamilies.h"
 #include "tools/artgen/Paint.h"
 
 namespace art {

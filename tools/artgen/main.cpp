@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
     art::drawCellCreatures(out);
     art::drawSpecialPieces(out);
     art::drawPigsAndBears(out);
-    art::drawConveyors(out);
     art::drawSnake(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
