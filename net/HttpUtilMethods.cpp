@@ -266,7 +266,7 @@ void HttpUtil::onHttpRequestCompletedRedeem(const eng::HttpResponse& response) {
     for (const auto& [name, key] : kGifts) {
         int32_t amount = 0;
         if (!json::readInt(*doc, name, amount) || amount < 0) amount = 0;
-        if (amount > 0) store_->setIntegerForKey(key, store_->getIntegerForKey(key) + amount);
+        if (amount > 0) store_->addIntegerForKey(key, amount);  // saturates at the int range
         text += (text.empty() ? "" : " ") + std::to_string(amount);
     }
     store_->postCallUp(TUserDefault::kCallUpSuccess, text);
@@ -280,7 +280,7 @@ void HttpUtil::onHttpRequestCompletedInvite(const eng::HttpResponse& response) {
     }
     // The call-up text is what the greeting shows: no coins unless they really came.
     const bool reward = json::isTrue(*doc, "reward");
-    if (reward) store_->setIntegerForKey(kGold, store_->getIntegerForKey(kGold) + 50);
+    if (reward) store_->addIntegerForKey(kGold, 50);
     store_->postCallUp(TUserDefault::kCallUpSuccess, reward ? "50" : "0");
 }
 
@@ -291,8 +291,7 @@ void HttpUtil::onHttpRequestCompletedInviteMark(const eng::HttpResponse& respons
         store_->setNetResult(1);
         return;
     }
-    int64_t coins = int64_t(store_->getIntegerForKey(kGold)) + 50 * int64_t(mark);
-    store_->setIntegerForKey(kGold, int32_t(std::min<int64_t>(coins, INT32_MAX)));
+    store_->addIntegerForKey(kGold, 50 * int64_t(mark));
     store_->setCallUpText(std::to_string(mark));
     store_->setNetResult(2);
 }
@@ -304,7 +303,7 @@ void HttpUtil::onHttpRequestCompletedShareCoin(const eng::HttpResponse& response
         !json::readInt(*doc, "today", today) || !json::readInt(*doc, "now", now)) {
         return;
     }
-    if (now > 0) store_->setIntegerForKey(kGold, store_->getIntegerForKey(kGold) + now);
+    if (now > 0) store_->addIntegerForKey(kGold, now);
     NetResults::retTodayShareCoin = today;
     NetResults::retTotalShareCoin = total;
     NetResults::retNowShareCoin = now;
@@ -312,16 +311,20 @@ void HttpUtil::onHttpRequestCompletedShareCoin(const eng::HttpResponse& response
 
 namespace {
 
-// A player of a friend search; nickname placeholders show as "ID:" and the id.
+// A player of a friend search; nickname placeholders show as "ID:" and the id. Level, stars
+// and picture are held to the bounds of the friend list's entries.
 FriendData friendOf(const rapidjson::Value& v, int32_t uid) {
     FriendData f;
     f.userId = uid;
     int32_t n = 0;
     // A server may send 0 or more than the map holds.
     if (json::readInt(v, "bestlevel", n)) f.bestLevel = std::clamp(n, 1, GameDao::kLastLevel);
-    if (json::readInt(v, "starnum", n)) f.starTotal = n;
-    json::readText(v, "headurl", f.headImage);
-    f.nickName = GameDao::shownName(json::text(v, "nickname"), uid);
+    if (json::readInt(v, "starnum", n)) f.starTotal = std::clamp(n, 0, GameDao::kMaxStars);
+    if (json::readText(v, "headurl", f.headImage) && f.headImage.size() > GameDao::kMaxEntryText)
+        f.headImage.clear();
+    std::string nick = json::text(v, "nickname");
+    if (nick.size() > GameDao::kMaxEntryText) nick.clear();  // shown by id instead
+    f.nickName = GameDao::shownName(nick, uid);
     return f;
 }
 

@@ -1,6 +1,7 @@
 // Rankings: one cached document per level, served from the file while it is fresh.
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cinttypes>
 
 #include "engine/base/FileUtils.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kTopLevel = 301;
 constexpr size_t kRankShown = 30;
+// A ranking document is held to this many entries (the list is sorted again after the
+// player's own score is added, which costs the square of its length) and a cache to a day.
+constexpr size_t kRankKept = 100;
+constexpr int32_t kMaxRankInterval = 24 * 3600;
 
 // Scores are decimal texts: the longer is the greater, equal lengths compare by bytes.
 bool scoreGreater(const std::string& a, const std::string& b) {
@@ -67,17 +72,22 @@ bool HttpUtil::parseRankJsonData(const std::string& text) {
     std::string interval;
     int32_t seconds = 0;
     if (json::readText(doc, "interval", interval) && json::parseInt32(interval, seconds)) {
-        rankInterval_ = seconds;
+        rankInterval_ = std::clamp(seconds, 0, kMaxRankInterval);
     }
     rankList_.clear();
     for (const rapidjson::Value& e : list->GetArray()) {
+        if (rankList_.size() == kRankKept) break;
         std::string s, u;
         if (!json::readText(e, "s", s) || !json::readText(e, "u", u)) continue;
+        if (s.size() > GameDao::kMaxEntryText || u.size() > GameDao::kMaxEntryText) continue;
+        std::string picture = json::text(e, "h"), name = json::text(e, "n");
+        if (picture.size() > GameDao::kMaxEntryText) picture.clear();
+        if (name.size() > GameDao::kMaxEntryText) name.clear();
         rankList_.push_back({{"score", s},
                              {"userid", u},
                              {"timestamp", timestamp},
-                             {"headimgurl", json::text(e, "h")},
-                             {"nickname", json::text(e, "n")}});
+                             {"headimgurl", picture},
+                             {"nickname", name}});
     }
     return true;
 }

@@ -164,7 +164,10 @@ void TUserDefault::setIntegerForKeyT(int id, int32_t value) {
 }
 
 void TUserDefault::addIntegerForKey(int id, int64_t delta) {
-    setIntegerForKey(id, saturatedSum(getIntegerForKey(id), delta));
+    int32_t sum = saturatedSum(getIntegerForKey(id), delta);
+    // Coins above their most would read as none: a sum stops at the most instead.
+    if (id == prefs::kCoins) sum = std::min(sum, kMaxCoins);
+    setIntegerForKey(id, sum);
 }
 
 int32_t TUserDefault::getDValu(int id, int32_t def) {

@@ -93,6 +93,8 @@ public:
     // The device clock and the outbox; nullptr puts the game's own back.
     void setClock(DeviceClock* clock);
     void setOutbox(PrefOutbox* outbox);
+    // Adds without overflowing the 32 bits (what the server gives saturates).
+    void addIntegerForKey(int id, int64_t delta);
 
 private:
     TUserDefault();
@@ -103,9 +105,6 @@ private:
     void migrateLegacyValues();
     // The value an earlier version kept under the key's plain legacy name.
     int32_t legacyValue(int id);
-    // Adds without overflowing the 32 bits.
-    void addIntegerForKey(int id, int64_t delta);
-
     eng::UserDefault* store_;
     bool decodeError_ = false;
     // Atomic so that another thread's read of a key is one whole 32-bit value.

@@ -124,3 +124,15 @@ TEST_F(RankCache, OnlyAGoodAnswerForARealLevelIsWritten) {
     EXPECT_EQ(HttpUtil::readFileContent(HttpUtil::rankFilePath(0)), "");
     EXPECT_EQ(HttpUtil::readFileContent(HttpUtil::rankFilePath(302)), "");
 }
+
+// A ranking document keeps at most its first hundred entries, so that adding the player's own
+// score never sorts an answer of hundreds of thousands.
+TEST_F(RankCache, AHugeRankingIsCutToItsFirstHundredEntries) {
+    std::string list;
+    for (int i = 0; i < 5000; ++i)
+        list += std::string(i ? "," : "") + R"({"s":")" + std::to_string(90000 - i) + R"(","u":")" +
+                std::to_string(i + 100) + R"("})";
+    ASSERT_TRUE(http()->parseRankJsonData(document(4, 0, "1800", list)));
+    EXPECT_EQ(http()->rankList().size(), 100u);
+    EXPECT_EQ(http()->rankList().back().at("userid"), "199");
+}

@@ -346,3 +346,35 @@ TEST_F(ServerMethods, FriendSearchesFillTheAddFriendLists) {
     answer(&HttpUtil::onHttpRequestCompletedGetRecommend, R"({"success":false})");
     EXPECT_TRUE(NetResults::recFriend.empty());
 }
+
+// What a hostile server sends is held to the bounds where it is read: amounts add up within
+// the most coins can be, a searched player's level, stars and picture to the friend list's bounds.
+TEST_F(ServerMethods, HostileAmountsAndPlayerValuesAreBounded) {
+    const struct {
+        HttpUtil::Handler handler;
+        const char* json;
+    } gifts[] = {
+        {&HttpUtil::onHttpRequestCompletedRedeem,
+         R"({"success":true,"errorCode":"000","gold":2147483647})"},
+        {&HttpUtil::onHttpRequestCompletedShareCoin,
+         R"({"success":true,"errorCode":"000","total":1,"today":1,"now":2147483647})"},
+        {&HttpUtil::onHttpRequestCompletedInviteMark,
+         R"({"success":true,"errorCode":"000","mark":2147483647})"},
+    };
+    for (const auto& g : gifts) {
+        SCOPED_TRACE(g.json);
+        prefs()->setIntegerForKey(kGold, 100);
+        answer(g.handler, g.json);
+        EXPECT_EQ(prefs()->getIntegerForKey(kGold), 200000);  // the most coins can be
+    }
+    std::string picture(GameDao::kMaxEntryText + 1, 'h');
+    answer(&HttpUtil::onHttpRequestCompletedGetUser,
+           R"({"success":true,"errorCode":"000","uid":"7","bestlevel":5000,"starnum":-3,)"
+           R"("headurl":")" +
+               picture + R"(","nickname":")" + picture + R"("})");
+    EXPECT_EQ(NetResults::friendData.userId, 7);
+    EXPECT_EQ(NetResults::friendData.bestLevel, GameDao::kLastLevel);
+    EXPECT_EQ(NetResults::friendData.starTotal, 0);
+    EXPECT_EQ(NetResults::friendData.headImage, "");
+    EXPECT_EQ(NetResults::friendData.nickName, Util::EnCodeNickName("ID:7"));
+}

@@ -84,6 +84,13 @@ TEST_F(ServerRules, AnAcceptedInvitationMakesTwoFriendsAndOpenMailIsDeliveredUnt
     EXPECT_TRUE(has(ask(b, {{"method", "check"}}, kFriend), "\"mail\":false"));
     // Not answered yet: delivered again.
     EXPECT_EQ(mailIdIn(ask(b, {{"method", "getmail"}}, kFriend)), invitation);
+    // The same list again, as after an answer that was lost: confirmed, not a second mail.
+    EXPECT_TRUE(
+        has(ask(a, {{"method", "postmail"}, {"mass", mail({12, ida, idb, 1, 0, 0, 1})}}, kFriend),
+            "\"dataIdList\":\"12;\""));
+    std::string again = ask(b, {{"method", "getmail"}}, kFriend);
+    EXPECT_EQ(mailIdIn(again), invitation);
+    EXPECT_EQ(again.find("\"fuid\""), again.rfind("\"fuid\"")) << again;
 
     ask(b, {{"method", "postmail"}, {"mass", mail({3, ida, idb, 1, 1, invitation, 1})}}, kFriend);
     EXPECT_EQ(mailIdIn(ask(b, {{"method", "getmail"}}, kFriend)), 0);

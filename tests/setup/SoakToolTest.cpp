@@ -1,5 +1,5 @@
-// orchard-soak as a child process: a short run of each kill mode loses nothing and says so in
-// its last line; a bad count is refused.
+// orchard-soak as a child process: a short run of each mode loses nothing and says so in its
+// last line; a bad count is refused.
 #include <gtest/gtest.h>
 
 #include "tests/support/EngineFixture.h"
@@ -31,6 +31,20 @@ TEST_F(SoakToolTest, ShortKillRunsLoseNothing) {
     }
 }
 
+// Against a server that spoils a third of its answers, a few records of each kind are each
+// confirmed and held once.
+TEST_F(SoakToolTest, AShortOutboxRunConfirmsEveryRecordOnce) {
+    ToolRun r = runTool("orchard-soak",
+                        "outbox --records 8 --fault-rate 0.3 --data-dir " + dataDir() + "outbox");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lastLine(r.out).rfind(R"({"mode":"outbox","records":8,"confirmed":8,"held":8,)"
+                                    R"("duplicates":0,"lost":0,)",
+                                    0),
+              0u)
+        << r.out;
+}
+
 TEST_F(SoakToolTest, ACountOfNoneIsBadUsage) {
     EXPECT_EQ(runTool("orchard-soak", "kill-db --kills 0 2>/dev/null").status, 2);
+    EXPECT_EQ(runTool("orchard-soak", "outbox --records 5 2>/dev/null").status, 2);
 }

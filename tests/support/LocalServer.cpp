@@ -2,9 +2,6 @@
 #include "tests/support/LocalServer.h"
 
 #include <curl/curl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,8 +12,6 @@
 
 LocalServer::LocalServer(const std::string& dir, const std::vector<std::string>& args)
     : log_(dir + "requests.log") {
-    int out[2];
-    if (pipe(out) != 0) return;
     std::vector<std::string> argv = {std::string(ORCHARD_BUILD_DIR) + "/orchard-server",
                                      "--port",
                                      "0",
@@ -25,31 +20,12 @@ LocalServer::LocalServer(const std::string& dir, const std::vector<std::string>&
                                      "--log",
                                      log_};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> raw;
-        for (std::string& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(127);
-    }
-    close(out[1]);
     // The child prints its port once it listens: reading that line is the wait.
-    FILE* f = fdopen(out[0], "r");
-    char line[64] = {0};
-    if (f && fgets(line, sizeof line, f)) std::sscanf(line, "{\"port\":%d}", &port_);
-    if (f) fclose(f);
+    child_ = std::make_unique<eng::ChildProcess>(std::move(argv));
+    std::sscanf(child_->firstLine().c_str(), "{\"port\":%d}", &port_);
 }
 
-LocalServer::~LocalServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-}
+LocalServer::~LocalServer() = default;
 
 std::string LocalServer::base() const {
     return "http://127.0.0.1:" + std::to_string(port_);

@@ -1,10 +1,11 @@
 // A real orchard-server child on 127.0.0.1 and a free port, for tests of the server layer.
 #pragma once
 
-#include <sys/types.h>
-
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/base/ChildProcess.h"
 
 class LocalServer {
 public:
@@ -25,9 +26,9 @@ public:
     std::vector<std::string> requests() const;
 
 private:
-    pid_t pid_ = -1;
-    int port_ = 0;
     std::string log_;
+    std::unique_ptr<eng::ChildProcess> child_;
+    int port_ = 0;
 };
 
 // Makes every exchange the client has waiting, then runs what they posted to the game thread.

@@ -26,6 +26,12 @@ void Faults::clear() {
     entries_.clear();
 }
 
+void Faults::setRate(double rate, unsigned seed) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    rate_ = rate;
+    random_.seed(seed);
+}
+
 FaultKind Faults::take(const std::string& method) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
@@ -34,7 +40,12 @@ FaultKind Faults::take(const std::string& method) {
         if (it->left > 0 && --it->left == 0) entries_.erase(it);
         return kind;
     }
-    return FaultKind::None;
+    static const FaultKind kDrawn[] = {
+        FaultKind::Status500, FaultKind::Garbage,   FaultKind::BadSum, FaultKind::LastByte,
+        FaultKind::NotJson,   FaultKind::NoSuccess, FaultKind::Short,  FaultKind::Stall};
+    if (rate_ <= 0 || std::uniform_real_distribution<double>(0, 1)(random_) >= rate_)
+        return FaultKind::None;
+    return kDrawn[random_() % (sizeof kDrawn / sizeof kDrawn[0])];
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // `count` < 0: every matching answer from now on.
     void add(FaultKind kind, const std::string& method, int count);
     void clear();
+    // Besides those, spoils each answer with probability `rate` by a kind drawn at random.
+    void setRate(double rate, unsigned seed);
     // The fault for the next answer of `method`, using one of its count.
     FaultKind take(const std::string& method);
 
@@ -38,6 +41,8 @@ private:
     };
     std::mutex mutex_;
     std::vector<Entry> entries_;
+    double rate_ = 0;
+    std::mt19937 random_;
 };
 
 }  // namespace server

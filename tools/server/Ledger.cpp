@@ -21,6 +21,8 @@ const char* const kSchema =
     " PRIMARY KEY(uid, what));"
     "CREATE TABLE IF NOT EXISTS used(kind TEXT, code TEXT, uid INTEGER,"
     " PRIMARY KEY(kind, code, uid));"
+    "CREATE TABLE IF NOT EXISTS received(kind TEXT, dataid TEXT, uid INTEGER,"
+    " PRIMARY KEY(kind, dataid, uid));"
     // Account ids have eight digits, the first 10000001.
     "INSERT INTO sqlite_sequence(name, seq) SELECT 'accounts', 10000000 WHERE NOT EXISTS"
     " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');";
@@ -297,6 +299,15 @@ bool Ledger::useOnce(const std::string& kind, const std::string& code, int64_t u
     Statement(db_, "INSERT OR IGNORE INTO used VALUES(?, ?, ?)")
         .bind(1, kind)
         .bind(2, code)
+        .bind(3, uid)
+        .run();
+    return sqlite3_changes(db_) > 0;
+}
+
+bool Ledger::receiveOnce(const std::string& kind, const std::string& dataId, int64_t uid) {
+    Statement(db_, "INSERT OR IGNORE INTO received VALUES(?, ?, ?)")
+        .bind(1, kind)
+        .bind(2, dataId)
         .bind(3, uid)
         .run();
     return sqlite3_changes(db_) > 0;

@@ -74,6 +74,9 @@ public:
 
     // True the first time the account uses the code.
     bool useOnce(const std::string& kind, const std::string& code, int64_t uid);
+    // True the first time the account sends the outbox record `dataId` of `kind`: a record sent
+    // again after a lost answer is held once.
+    bool receiveOnce(const std::string& kind, const std::string& dataId, int64_t uid);
     void countInvite(int64_t owner);
     // Uses of the account's own invite code since it last asked.
     int64_t newInvites(int64_t owner);

@@ -100,13 +100,16 @@ void bestbattle(Call& c) {
         c.ledger.keepBest(c.uid, level, number(c.fields, "bestScore"),
                           number(c.fields, "bestStar"));
         c.ledger.setProfile(c.uid, field(c.fields, "nickname"), field(c.fields, "headimage"));
+        c.ledger.receiveOnce("bestbattle", field(c.fields, "dataId"), c.uid);
     }
     c.answer.text("dataId", field(c.fields, "dataId"));
     c.answer.flag("matched", ok);
 }
 
 void echoDataId(Call& c) {
-    c.answer.text("dataId", field(c.fields, "dataId"));
+    const std::string& id = field(c.fields, "dataId");
+    if (!id.empty()) c.ledger.receiveOnce(field(c.fields, "method"), id, c.uid);
+    c.answer.text("dataId", id);
 }
 
 void getrank(Call& c) {

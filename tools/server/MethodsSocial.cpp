@@ -137,8 +137,10 @@ void postmail(Call& c) {
     if (mass.IsArray()) {
         for (const rapidjson::Value& m : mass.GetArray()) {
             if (!m.IsObject() || !m.HasMember("id")) continue;
+            std::string id = std::to_string(memberNumber(m, "id"));
+            c.ledger.receiveOnce("mail", id, c.uid);
             takeEntry(c, readEntry(m));
-            ids += std::to_string(memberNumber(m, "id")) + ";";
+            ids += id + ";";
         }
     }
     c.answer.text("dataIdList", ids);

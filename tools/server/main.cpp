@@ -27,6 +27,8 @@ const char kUsage[] =
     "  --time T          answer this server time (seconds) instead of the clock's\n"
     "  --fault KIND      spoil every answer (of METHOD): status500 garbage badsum lastbyte\n"
     "                    notjson nosuccess short stall\n"
+    "  --fault-rate P    spoil a fraction P (0 to 1) of the other answers, each by a kind\n"
+    "                    drawn at random (seeded by --fault-seed S, default 1)\n"
     "  --stall S         seconds a stalled answer keeps silent (default 12)\n"
     "  --rotate-session  a new jsessionid on every answer\n"
     "  --redeem CODE=... a redeem code and what it gives, once per account (gold:100,hammer:1)\n"
@@ -45,6 +47,15 @@ bool wholeNumber(const std::string& text, long lo, long hi, long& out) {
     errno = 0;
     long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool fraction(const std::string& text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno != 0 || !(v >= 0 && v <= 1)) return false;
     out = v;
     return true;
 }
@@ -74,8 +85,11 @@ bool parseRedeem(const std::string& text, server::RedeemTable& table) {
 // Returns -1 when the options are good, else the exit status (0 for --help).
 int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults& faults) {
     if (eng::Usage::asksForHelp(argc, argv)) return kServerUsage.help();
-    static const char* const kValued[] = {"--port",  "--db",     "--time", "--fault",
-                                          "--stall", "--redeem", "--log"};
+    static const char* const kValued[] = {"--port",  "--db",         "--time",
+                                          "--fault", "--stall",      "--redeem",
+                                          "--log",   "--fault-rate", "--fault-seed"};
+    double rate = 0;
+    long seed = 1;
     std::vector<std::string> a(argv + 1, argv + argc);
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& opt = a[i];
@@ -101,6 +115,8 @@ int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults
             o.fixedTime = n;
         } else if (opt == "--stall" && wholeNumber(v, 0, 3600, n)) {
             o.stallSeconds = static_cast<int>(n);
+        } else if (opt == "--fault-rate" && fraction(v, rate)) {
+        } else if (opt == "--fault-seed" && wholeNumber(v, 0, 0x7fffffffL, seed)) {
         } else if (opt == "--log") {
             o.logPath = v;
         } else if (opt == "--redeem" && parseRedeem(v, o.redeem)) {
@@ -114,6 +130,7 @@ int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults
         }
     }
     if (o.port < 0 || o.db.empty()) return bad("--port and --db are needed");
+    faults.setRate(rate, static_cast<unsigned>(seed));
     return -1;
 }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/clock/MonotonicClock.h"
 #include "tools/soak/KillDbSoak.h"
 #include "tools/soak/KillStoreSoak.h"
+#include "tools/soak/OutboxSoak.h"
 #include "tools/soak/SoakProgress.h"
 
 namespace {
@@ -21,6 +23,10 @@ const eng::Usage kUsage(
     "                         must read its old or new value\n"
     "  kill-db --kills N      orchard-db writes batches and is killed N times; the database\n"
     "                         must pass its check and hold every committed batch, whole\n"
+    "  outbox --records N --fault-rate P\n"
+    "                         N outbox records of every kind against orchard-server, which\n"
+    "                         spoils a fraction P of its answers; every record must be\n"
+    "                         confirmed and held by the server once\n"
     "A progress line a second, then one JSON summary line; exit 1 when anything was lost.\n"
     "DIR (default: a fresh temporary folder, removed at the end) holds the files.\n");
 
@@ -47,26 +53,40 @@ std::string freshDir() {
 
 struct Options {
     std::string mode, dataDir;
-    int kills = 0;
+    int kills = 0, records = 0;
+    double faultRate = -1;
     unsigned seed = 1;
 };
+
+bool parseFraction(const std::string& text, double& out) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(v >= 0 && v < 1)) return false;
+    out = v;
+    return true;
+}
 
 // Empty when the options are sound, else the fault.
 std::string parse(int argc, char** argv, Options& o) {
     if (argc < 2) return "a mode is needed";
     o.mode = argv[1];
     if (o.mode[0] == '-') return "unknown option " + o.mode;
-    if (o.mode != "kill-store" && o.mode != "kill-db") return "unknown mode " + o.mode;
+    const bool outbox = o.mode == "outbox";
+    if (o.mode != "kill-store" && o.mode != "kill-db" && !outbox) return "unknown mode " + o.mode;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg != "--kills" && arg != "--seed" && arg != "--data-dir") {
+        if (arg != "--kills" && arg != "--seed" && arg != "--data-dir" && arg != "--records" &&
+            arg != "--fault-rate") {
             return "unknown option " + arg;
         }
         if (i + 1 >= argc) return "option " + arg + " needs a value";
         const std::string value = argv[++i];
         int n = 0;
-        if (arg == "--kills" && parseCount(value, n)) {
+        if (arg == "--kills" && !outbox && parseCount(value, n)) {
             o.kills = n;
+        } else if (arg == "--records" && outbox && parseCount(value, n)) {
+            o.records = n;
+        } else if (arg == "--fault-rate" && outbox && parseFraction(value, o.faultRate)) {
         } else if (arg == "--seed" && parseCount(value, n)) {
             o.seed = static_cast<unsigned>(n);
         } else if (arg == "--data-dir") {
@@ -75,7 +95,28 @@ std::string parse(int argc, char** argv, Options& o) {
             return "bad option " + arg + " " + value;
         }
     }
+    if (outbox) {
+        if (o.records == 0) return "--records N is needed";
+        return o.faultRate >= 0 ? "" : "--fault-rate P is needed";
+    }
     return o.kills > 0 ? "" : "--kills N is needed";
+}
+int runOutbox(const Options& o) {
+    SoakProgress progress(o.mode, o.records, *MonotonicClock::system());
+    OutboxSoak soak(o.dataDir, binaryDir() + "orchard-server", o.faultRate, o.seed);
+    OutboxSoak::Figures f = soak.run(o.records, progress);
+    if (!f.started) {
+        std::fprintf(stderr, "orchard-soak: the server or its accounts could not be started\n");
+        return 1;
+    }
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%g", o.faultRate);
+    SoakProgress::summary(
+        "\"mode\":\"outbox\",\"records\":" + std::to_string(f.records) +
+        ",\"confirmed\":" + std::to_string(f.confirmed) + ",\"held\":" + std::to_string(f.held) +
+        ",\"duplicates\":" + std::to_string(f.duplicates) + ",\"lost\":" + std::to_string(f.lost) +
+        ",\"faultRate\":" + rate + ",\"requests\":" + std::to_string(f.requests));
+    return f.lost == 0 && f.duplicates == 0 && f.confirmed == f.records ? 0 : 1;
 }
 }  // namespace
 
@@ -90,6 +131,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(o.dataDir, ec);
     eng::setLogToStderr(false);
 
+    if (o.mode == "outbox") {
+        int status = runOutbox(o);
+        if (temporary) std::filesystem::remove_all(o.dataDir, ec);
+        return status;
+    }
     SoakProgress progress(o.mode, o.kills, *MonotonicClock::system());
     int lost = 0;
     std::string extra;
