@@ -12,6 +12,7 @@
 #include "screens/meta/AskForPowerLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "social/AddFriendLayer.h"
+#include "social/SocialLayouts.h"
 #include "social/SocialText.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -46,11 +47,7 @@ FriendLayer* FriendLayer::open(eng::Node* parent) {
     if (!dialog) return nullptr;
     if (!parent) parent = eng::Director::getInstance()->getRunningScene();
     dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
-    if (parent) {
-        for (eng::Node* child : parent->getChildren()) {
-            if (dynamic_cast<LevelLayer1*>(child)) child->setVisible(false);
-        }
-    }
+    SocialScreens::hideMap(parent);
     return dialog;
 }
 
@@ -230,11 +227,7 @@ void FriendLayer::AddFunc() {
 }
 
 void FriendLayer::CloseFunc() {
-    if (eng::Node* container = getParent()) {
-        if (eng::Node* scene = container->getParent()) {
-            for (eng::Node* child : scene->getChildren()) child->setVisible(true);
-        }
-    }
+    SocialScreens::showScene(this);
     close();
 }
 

@@ -65,9 +65,10 @@ void HeadList::addHead(const FriendData& f, bool isSelf) {
         left_ ? "publish/head_list_ui1.json" : "publish/head_list_ui.json");
     if (!ui) return;
     group_->addWidget(ui);
+    // The name panel waits behind the head and slides out to its side when the stack opens.
     if (eng::ui::Widget* panel = eng::ui::seekWidgetByName(ui, "Image_6")) {
         panel->setVisible(false);
-        panel->setPositionX(panel->getPositionX() - distance_);
+        panel->setPositionX(panel->getPositionX() - outward());
     }
     if (auto* frame = eng::ui::seekWidgetByName<eng::ui::ImageView>(ui, "Image_4"))
         frame->loadTexture(isSelf ? "img/weizhi_my.png" : "img/weizhi_friend.png");
@@ -118,7 +119,7 @@ void HeadList::showList() {
                  eng::ui::Widget* panel = eng::ui::seekWidgetByName(h.ui, "Image_6");
                  if (!panel || !h.ui->isVisible()) continue;
                  panel->setVisible(true);
-                 panel->runAction(eng::MoveBy::create(kPanelTime, eng::Vec2(distance_, 0)));
+                 panel->runAction(eng::MoveBy::create(kPanelTime, eng::Vec2(outward(), 0)));
              }
          }),
          eng::DelayTime::create(kPanelTime), eng::CallFunc::create([this] {
@@ -134,7 +135,7 @@ void HeadList::hideList() {
         eng::ui::Widget* panel = eng::ui::seekWidgetByName(h.ui, "Image_6");
         if (!panel) continue;
         panel->runAction(eng::Sequence::create(
-            {eng::MoveBy::create(kPanelTime, eng::Vec2(-distance_, 0)), eng::Hide::create()}));
+            {eng::MoveBy::create(kPanelTime, eng::Vec2(-outward(), 0)), eng::Hide::create()}));
     }
     float longest = 0;
     for (size_t i = 0; i < heads_.size(); ++i) {

@@ -45,6 +45,8 @@ private:
         bool self = false;
         std::unique_ptr<HeadPicture> picture;
     };
+    // The opening distance, towards the side the stack opens to.
+    float outward() const { return left_ ? -distance_ : distance_; }
     float rawY(size_t i) const;
     float stackedY(size_t i) const;
     bool stackedShown(size_t i) const;

@@ -9,6 +9,7 @@
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "screens/meta/AskForPowerLayer.h"
+#include "social/SocialLayouts.h"
 #include "social/SocialText.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -43,6 +44,7 @@ MailLayer* MailLayer::open(eng::Node* parent) {
     if (!dialog) return nullptr;
     if (!parent) parent = eng::Director::getInstance()->getRunningScene();
     dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
+    SocialScreens::hideMap(parent);
     return dialog;
 }
 
@@ -258,11 +260,7 @@ void MailLayer::AskForPowerFunc() {
 }
 
 void MailLayer::CloseFunc() {
-    if (eng::Node* container = getParent()) {
-        if (eng::Node* scene = container->getParent()) {
-            for (eng::Node* child : scene->getChildren()) child->setVisible(true);
-        }
-    }
+    SocialScreens::showScene(this);
     if (m_pInstance == this) m_pInstance = nullptr;
     close();
 }

@@ -2,6 +2,7 @@
 #include "social/SocialLayouts.h"
 
 #include "screens/meta/AskForPowerLayer.h"
+#include "screens/meta/LevelLayer1.h"
 #include "social/AddFriendLayer.h"
 #include "social/FriendLayer.h"
 #include "social/MailLayer.h"
@@ -30,4 +31,18 @@ const std::vector<LayoutUse>& SocialScreens::layoutUses() {
 void SocialScreens::install() {
     AskForPowerLayer::openAddFriend_ = [](eng::Node* parent) { AddFriendLayer::open(parent); };
     MapHeads::install();
+}
+
+void SocialScreens::hideMap(eng::Node* scene) {
+    if (!scene) return;
+    for (eng::Node* child : scene->getChildren()) {
+        if (dynamic_cast<LevelLayer1*>(child)) child->setVisible(false);
+    }
+}
+
+void SocialScreens::showScene(eng::Node* dialog) {
+    eng::Node* container = dialog->getParent();
+    eng::Node* scene = container ? container->getParent() : nullptr;
+    if (!scene) return;
+    for (eng::Node* child : scene->getChildren()) child->setVisible(true);
 }

@@ -6,9 +6,17 @@
 
 #include "screens/meta/LayoutUse.h"
 
+namespace eng {
+class Node;
+}
+
 class SocialScreens {
 public:
     static const std::vector<LayoutUse>& layoutUses();
     // Lets the ask-friends dialog open the add-friend dialog and the map show head stacks.
     static void install();
+    // The map under a full-screen dialog is hidden while it is open; closing shows every child
+    // of the scene again.
+    static void hideMap(eng::Node* scene);
+    static void showScene(eng::Node* dialog);
 };

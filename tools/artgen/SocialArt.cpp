@@ -115,11 +115,15 @@ void buttons(ArtWriter& out) {
                  {"btn_search.png", kGreen, "Search", 150},
                  {"btn_del.png", kRed, "Del", 100},
                  {"tab_id.png", kOrange, "By id", 170},
-                 {"tab_recommend.png", kOrange, "Recommended", 170},
+                 {"tab_recommend.png", kOrange, "Suggested", 170},
                  {"tab_scan.png", kGrey, "Scan", 170},
                  {"tab_friends.png", kOrange, "Invitations", 200},
                  {"tab_gift.png", kOrange, "Power", 200}};
-    for (const auto& b : words) wordButton(out, kDir + b.file, b.w, 72, b.base, b.word, 26);
+    for (const auto& b : words) {
+        // Long words take a smaller type so that they stay inside their pill.
+        const double size = std::string(b.word).size() > 8 ? 22 : 26;
+        wordButton(out, kDir + b.file, b.w, 72, b.base, b.word, size);
+    }
     wordButton(out, kDir + "key.png", 100, 72, Colour::hex(0xfff1cc).darker(0.2), "", 26);
 }
 
@@ -135,7 +139,7 @@ void notices(ArtWriter& out) {
     plate(out, kDir + "search_result.png", 520, 150, Colour::hex(0xfff1cc));
     plate(out, kDir + "input_box.png", 360, 72, Colour::hex(0xffffff));
     plate(out, kDir + "keypad.png", 540, 330, Colour::hex(0xe8d2a0));
-    plate(out, kDir + "msg_bg.png", 552, 104, Colour::hex(0xfff1cc));
+    plate(out, kDir + "msg_bg.png", 520, 104, Colour::hex(0xfff1cc));
     checkMark(out, kDir + "check.png");
     iconButton(out, kDir + "add.png", 56, kGreen, [](cairo_t* cr, double cx, double cy, double r) {
         cairo_move_to(cr, cx - r, cy);
