@@ -28,7 +28,7 @@ struct Attempt {
     bool escaped = false, snakeBited = false;
     // The opening sequence has ended; touches are refused until then.
     bool initFinish = false;
-    bool rearranging = false;  // a reshuffle or a refill by the engine runs
+    bool rearranging = false;          // a reshuffle or a refill by the engine runs
     BoardGuide* guideLayer = nullptr;  // the tutorial overlay while it stands on the board
     // The turn cycle: what the last move still owes, and the counters input and the hint keep.
     int busyCount = 0;

@@ -262,6 +262,8 @@ public:
     void placeCreatureRoutes();
     void objectMarkMouseOperate() override;
     void objectMarkJamOperate() override;
+    // Some jam still has fruits to absorb.
+    bool anyJamPending() const;
     void objectTransOperate() override;
     // The conveyors' contents have arrived; the turn goes on.
     void callBackDoTransMove();

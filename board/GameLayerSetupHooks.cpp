@@ -7,11 +7,7 @@
 #include "store/GameDao.h"
 
 // Each family's turn comes with the family; until then a family present does nothing.
-void GameLayer::objectMarkVineOperate() {}
-
 void GameLayer::objectMarkMouseOperate() {}
-
-void GameLayer::objectMarkJamOperate() {}
 
 bool GameLayer::accountMismatched() const {
     return GameDao::GetInstance()->accountMismatch.load();

@@ -14,6 +14,7 @@ class MarkBigCreature;
 class MarkMouse;
 class MarkSnake;
 class MarkSprite;
+class MarkVine;
 class RescueSprite;
 class TransSprite;
 
@@ -164,9 +165,14 @@ public:
     // A cover's hit has ended: the board refills, or looks for lines and then refills.
     void markHitCallback();
     void markHitCallback2();
-    // The jam that takes a fruit eliminated here, or none; creatures fill these in.
+    // The jam among the eight neighbours (from the upper left, row by row) that takes a fruit
+    // eliminated here, counting it on its way; or none. The fruit then flies into that jam.
     GameObject* getJamObject();
     void PlayFruitFlyJamEffect(eng::Node* sprite, GameObject* jam);
+    // The goal of an emptied jam.
+    void clearMarkJam();
+    // Segment `index` of the vine `root` grows over this cell's fruit.
+    void AddMarkVineGrid(MarkVine* root, int index);
     // Fur balls: the goal of a destroyed ball, and the fruit a ball eats.
     void clearMaoqiu();
     void ballEatFruit();

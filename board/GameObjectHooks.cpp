@@ -1,5 +1,4 @@
-// Board cell: what covers ask of the board when their hits end, neighbour hits, and the jam
-// hooks that the creatures fill in.
+// Board cell: what covers ask of the board when their hits end, and neighbour hits.
 #include "board/GameLayer.h"
 #include "board/GameObject.h"
 #include "level/pieces/MarkSprite.h"
@@ -14,12 +13,4 @@ void GameObject::markHitCallback() {
 
 void GameObject::markHitCallback2() {
     if (board_) board_->xiaLouFinish();
-}
-
-GameObject* GameObject::getJamObject() {
-    return nullptr;
-}
-
-void GameObject::PlayFruitFlyJamEffect(eng::Node* sprite, GameObject*) {
-    PlayFruitDestroyEffect(sprite);
 }

@@ -3,10 +3,12 @@
 
 #include "level/pieces/MarkAppleTree.h"
 #include "level/pieces/MarkBall.h"
-#include "level/pieces/MarkWorm.h"
 #include "level/pieces/MarkBear.h"
+#include "level/pieces/MarkJam.h"
 #include "level/pieces/MarkPig.h"
 #include "level/pieces/MarkSnake.h"
+#include "level/pieces/MarkVine.h"
+#include "level/pieces/MarkWorm.h"
 
 MarkSprite* createMark3(int kind, int hp) {
     switch (kind) {
@@ -24,6 +26,12 @@ MarkSprite* createMark3(int kind, int hp) {
             return MarkBear::createCard(hp);
         case kMarkSnake:
             return MarkSnake::createCard(hp);
+        case kMarkJam:
+            return MarkJam::createCard(hp);
+        case kMarkVineMin:
+        case kMarkVineMin + 1:
+        case kMarkVineMax:
+            return MarkVine::createCard(kind);
         default:
             return MarkSprite::createCard(kind);
     }

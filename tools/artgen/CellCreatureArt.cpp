@@ -7,6 +7,8 @@ namespace art {
 void drawCellCreatures(ArtWriter& out) {
     drawFurBalls(out);
     drawWorms(out);
+    drawJam(out);
+    drawVines(out);
 }
 
 }  // namespace art
