@@ -59,6 +59,11 @@ void MarkJam::showHp() {
     }
 }
 
+std::string MarkJam::stateJson() const {
+    return "{\"hp\":" + std::to_string(hp_) + ",\"max\":" + std::to_string(total_) +
+           ",\"pending\":" + std::to_string(pending_) + "}";
+}
+
 void MarkJam::jamShatter() {
     if (pending_ <= 0 || busy() || hp_ <= 0) return;
     updateBoardFlag(getOwner(), true);

@@ -31,6 +31,7 @@ public:
     // A fruit flies in: the jar counts as busy until it has arrived.
     void fruitFlying() { addAnimationCount(); }
     void fruitArrived() { minusAnimationCount(); }
+    std::string stateJson() const override;
 
 private:
     bool busy() const { return getActionCount() != 0 || !animationFinish(); }

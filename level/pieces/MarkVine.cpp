@@ -41,6 +41,14 @@ MarkVine* MarkVine::createSegment(MarkVine* root, int index) {
     return segment;
 }
 
+std::string MarkVine::stateJson() const {
+    if (!child_) return "{\"seg\":0,\"hits\":" + std::to_string(hits_) + "}";
+    const GameObject* cell = root_->getOwner();
+    if (!cell) return "";
+    return "{\"root\":[" + std::to_string(cell->getRow()) + "," + std::to_string(cell->getCol()) +
+           "],\"seg\":" + std::to_string(index_) + "}";
+}
+
 int MarkVine::segmentCount() const {
     int n = 0;
     for (int i = 1; i <= kMaxSegments; ++i) n += root_->segments_[i] != nullptr;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "level/pieces/MarkSprite.h"
 
@@ -23,6 +24,8 @@ public:
     void eliminate() override;
     void shatter() override;
     bool isChildVine() const override { return child_; }
+    // A root: its segment index 0 and hits; a segment: its root's cell and its index.
+    std::string stateJson() const override;
 
     // The root's turn: after a turn with hits it only forgets them; otherwise it grows into
     // the next cell in its direction when that holds a fruit without cover.

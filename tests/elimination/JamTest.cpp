@@ -33,21 +33,22 @@ protected:
 struct FeedCase {
     Picture board;
     int jamRow, jamCol, hp;
-    bool line;  // a line's elimination; otherwise a fired special's hits
+    int kind;  // the elimination: a line found on the board, or hits of that kind on row 0
     int taken;
     Picture after;  // once the fruits have flown, before the jam absorbs them
 };
 
 const FeedCase kFeeds[] = {
     // A line of three beside it: every fruit flies in.
-    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 3, true, 3, {"_ _ _ 2", "3 _#25 4 5"}},
+    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 3, kEliminateLine, 3, {"_ _ _ 2", "3 _#25 4 5"}},
     // It takes no more than its strength; the third is destroyed as usual.
-    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 2, true, 2, {"_ _ _ 2", "3 _#25 4 5"}},
+    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 2, kEliminateLine, 2, {"_ _ _ 2", "3 _#25 4 5"}},
     // A line of four keeps its striped fruit; of the three that leave, the far one is out of
     // reach.
-    {{"1 1 1 1 2", "3 4 _#25 5 3"}, 1, 2, 5, true, 2, {"_ _ 1v _ 2", "3 4 _#25 5 3"}},
-    // A special's hits feed no jam.
-    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 3, false, 0, {"_ _ _ 2", "3 _#25 4 5"}},
+    {{"1 1 1 1 2", "3 4 _#25 5 3"}, 1, 2, 5, kEliminateLine, 2, {"_ _ 1v _ 2", "3 4 _#25 5 3"}},
+    // The hammer feeds it too; a special's hits do not.
+    {{"1 2 3 2", "3 _#25 4 5"}, 1, 1, 3, kEliminateHammer, 3, {"_ _ _ 2", "3 _#25 4 5"}},
+    {{"1 1 1 2", "3 _#25 4 5"}, 1, 1, 3, kEliminateChain, 0, {"_ _ _ 2", "3 _#25 4 5"}},
 };
 
 class JamFeeds : public JamTest, public ::testing::WithParamInterface<FeedCase> {};
@@ -57,10 +58,10 @@ TEST_P(JamFeeds, TakesFruitsUpToItsStrength) {
     const FeedCase& c = GetParam();
     build(c.board);
     MarkJam* j = jam(c.jamRow, c.jamCol, c.hp);
-    if (c.line) {
+    if (c.kind == kEliminateLine) {
         board->doXiaochu();
     } else {
-        for (int col = 0; col < 3; ++col) board->eliminateObject(0, col, kEffectNone, false);
+        for (int col = 0; col < 3; ++col) board->eliminateObject(0, col, kEffectNone, c.kind);
     }
     EXPECT_EQ(j->getPending(), c.taken);
     EXPECT_EQ(j->getHp(), c.hp);

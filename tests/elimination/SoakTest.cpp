@@ -175,7 +175,7 @@ protected:
 }  // namespace
 
 TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
-    for (int level : {7, 10, 19, 22, 30, 37, 46, 51, 56, 60, 62, 63, 66, 67, 70, 91})
+    for (int level : {7, 10, 19, 22, 30, 37, 46, 51, 56, 60, 62, 63, 66, 67, 70, 74, 79, 83, 91})
         soak(playLevel(level), "level " + std::to_string(level));
     soak(play(kEveryCover, 104), "every cover");
     soak(play(kFenced, 101), "fences");
