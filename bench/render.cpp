@@ -1,8 +1,9 @@
 // Cost of drawing a frame at 405 x 720 with SDL's software renderer (the dummy video driver)
 // and with an accelerated one where there is one (the offscreen driver's OpenGL; Mesa's
 // llvmpipe counts): 2,000 sprites upright (targets 4 ms software, 2 ms accelerated) and
-// turned (reported), and a board seen through the clipping of its three fruit layers (target
-// 1 ms). CPU time is the process's, so that a renderer's own threads count.
+// turned (reported), a board seen through the clipping of its three fruit layers and the
+// busiest board of levels 1 to 30 with its display (target 1 ms each). CPU time is the
+// process's, so that a renderer's own threads count.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BenchLevel.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -17,6 +20,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/textures/SpriteFrame.h"
 
 using namespace eng;
 
@@ -127,6 +132,62 @@ BENCHMARK(BM_FrameOfAClippedBoard)
     ->Arg(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+// The game's assets and its atlases, as the game loads them, after a stage set its own.
+void useGameAssets() {
+    setUpBenchGame();
+    GameLayer::setFixedSeed(1);
+    FileUtils::getInstance()->setSearchPaths({ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS});
+    SpriteFrameCache::getInstance()->addAtlases("img/atlases.json");
+}
+
+// The level of 1 to 30 whose board, opened and at rest, asks for the most drawing.
+int busiestLevel() {
+    static const int busiest = [] {
+        useGameAssets();
+        RecordingRenderer recorder;
+        Director::getInstance()->setRenderer(&recorder);
+        int best = 1;
+        size_t most = 0;
+        for (int level = 1; level <= 30; ++level) {
+            if (!HeadlessLevel::play(level)) continue;
+            recorder.reset();
+            Director::getInstance()->mainLoop(kFrame);
+            if (recorder.calls().size() > most) most = recorder.calls().size(), best = level;
+        }
+        Director::getInstance()->reset();
+        Director::getInstance()->setRenderer(nullptr);
+        return best;
+    }();
+    return busiest;
+}
+
+void BM_FrameOfTheBusiestLevel(benchmark::State& state) {
+    const int level = busiestLevel();
+    Stage stage(state.range(0) != 0);
+    useGameAssets();
+    state.counters["level"] = level;
+    state.counters["target"] = 1;
+    if (stage.software != (state.range(0) == 0)) {
+        state.SkipWithError("no accelerated renderer here");
+        return;
+    }
+    if (!HeadlessLevel::play(level)) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    Director* d = Director::getInstance();
+    for (auto _ : state) {
+        d->mainLoop(kFrame);
+        stage.window->renderer().present();
+    }
+}
+BENCHMARK(BM_FrameOfTheBusiestLevel)
+    ->ArgName("accelerated")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@ AudioEngine* AudioEngine::getInstance() {
 AudioEngine::AudioEngine() : backend_(std::make_unique<AudioBackend>()) {}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    silent_ = !backend;
+    lookedUp_.clear();
     backend_ = backend ? std::move(backend) : std::make_unique<AudioBackend>();
 }
 
@@ -55,6 +57,10 @@ void AudioEngine::setBackgroundMusicVolume(float v) {
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     ++effectsPlayed_;
     lastEffect_ = file;
+    if (silent_) {
+        if (lookedUp_.insert(file).second) resolve(file);
+        return 0;
+    }
     std::string path = resolve(file);
     return path.empty() ? 0 : backend_->playEffect(path, loop);
 }
@@ -71,7 +77,7 @@ void AudioEngine::setEffectsVolume(float v) {
 
 void AudioEngine::end() {
     backend_->end();
-    backend_ = std::make_unique<AudioBackend>();
+    setBackend(nullptr);
     musicState_ = State::Stopped;
 }
 

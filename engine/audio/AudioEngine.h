@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace eng {
 
@@ -57,6 +58,10 @@ private:
     std::string resolve(const std::string& file) const;
 
     std::unique_ptr<AudioBackend> backend_;
+    // The default backend hears nothing: there a name is looked up once, for the line that
+    // says it is missing, instead of a file search for every sound of every frame.
+    bool silent_ = true;
+    std::unordered_set<std::string> lookedUp_;
     State musicState_ = State::Stopped;
     std::string lastEffect_;
     float musicVolume_ = 1, effectsVolume_ = 1;
