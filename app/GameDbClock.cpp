@@ -10,16 +10,27 @@ GameDbClock* GameDbClock::shared() {
     return clock;
 }
 
+std::atomic<DeviceClock*> GameDbClock::device_{nullptr};
+std::atomic<MonotonicClock*> GameDbClock::monotonic_{nullptr};
+
+void GameDbClock::setClocks(DeviceClock* device, MonotonicClock* monotonic) {
+    device_ = device;
+    monotonic_ = monotonic;
+}
+
 int64_t GameDbClock::monotonic() const {
-    return MonotonicClock::system()->now();
+    MonotonicClock* clock = monotonic_;
+    return (clock ? clock : MonotonicClock::system())->now();
 }
 
 int64_t GameDbClock::deviceTime() const {
-    return DeviceClock::system()->now();
+    DeviceClock* clock = device_;
+    return (clock ? clock : DeviceClock::system())->now();
 }
 
 int64_t GameDbClock::deviceMillis() const {
-    return DeviceClock::system()->nowMillis();
+    DeviceClock* clock = device_;
+    return (clock ? clock : DeviceClock::system())->nowMillis();
 }
 
 void GameDbClock::refresh() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "BuildSettings.h"
 #include "engine/base/FileUtils.h"
@@ -39,7 +40,9 @@ bool HeadFile::isWholePicture(const std::string& path) {
 
 std::string HeadFile::takeCached(const std::string& url) {
     const std::string path = pathFor(url);
-    if (!eng::FileUtils::getInstance()->isFileExist(path)) return "";
+    // A file of the writable folder, never an asset of the same name.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "";
     if (isWholePicture(path)) return path;
     eng::log("head: %s is no whole picture, removed", path.c_str());
     std::remove(path.c_str());

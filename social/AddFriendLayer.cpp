@@ -66,8 +66,15 @@ AddFriendLayer* AddFriendLayer::open(eng::Node* parent) {
     return dialog;
 }
 
+AddFriendLayer* AddFriendLayer::m_pInstance = nullptr;
+
+AddFriendLayer::~AddFriendLayer() {
+    if (m_pInstance == this) m_pInstance = nullptr;
+}
+
 bool AddFriendLayer::init() {
     if (!initWithLayout(layoutUse())) return false;
+    m_pInstance = this;
     // Answers to an earlier dialog are not this one's.
     NetResults::friendData = FriendData();
     NetResults::recFriend.clear();

@@ -14,11 +14,14 @@ public:
     static constexpr int kRows = 10;
     static constexpr int kIdLength = 8;
     static const LayoutUse& layoutUse();
+    // The open dialog, null when none.
+    static AddFriendLayer* m_pInstance;
 
     static AddFriendLayer* create() { return eng::createNode<AddFriendLayer>(); }
     // In a new container on `parent` (the running scene when null), scaled in from 0.8.
     static AddFriendLayer* open(eng::Node* parent);
     bool init() override;
+    ~AddFriendLayer() override;
     bool backClick() override;
 
     void showById();

@@ -51,8 +51,15 @@ FriendLayer* FriendLayer::open(eng::Node* parent) {
     return dialog;
 }
 
+FriendLayer* FriendLayer::m_pInstance = nullptr;
+
+FriendLayer::~FriendLayer() {
+    if (m_pInstance == this) m_pInstance = nullptr;
+}
+
 bool FriendLayer::init() {
     if (!initWithLayout(layoutUse())) return false;
+    m_pInstance = this;
     scroll_ = dynamic_cast<eng::ui::ScrollView*>(widget("ScrollView_1"));
     wire("Button_Delete", [this] { DeleteFunc(); });
     wire("Button_cancel", [this] { CancelFunc(); });

@@ -20,11 +20,14 @@ public:
     // Set to rebuild the open dialog's rows from the list.
     static bool update;
     static const LayoutUse& layoutUse();
+    // The open dialog, null when none.
+    static FriendLayer* m_pInstance;
 
     static FriendLayer* create() { return eng::createNode<FriendLayer>(); }
     // In a new container on `parent` (the running scene when null); the map is hidden meanwhile.
     static FriendLayer* open(eng::Node* parent);
     bool init() override;
+    ~FriendLayer() override;
     bool backClick() override;
 
     void loadFriends(float dt);

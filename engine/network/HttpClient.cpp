@@ -110,6 +110,7 @@ bool HttpClient::runOnce() {
         if (queue_.empty()) return false;
         request = std::move(queue_.front());
         queue_.pop_front();
+        ++performing_;
     }
     auto response = std::make_shared<HttpResponse>(perform(request));
     if (request.callback) {
@@ -117,6 +118,7 @@ bool HttpClient::runOnce() {
         Director::getInstance()->getScheduler()->performFunctionInGameThread(
             [callback, response] { callback(*response); });
     }
+    --performing_;
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     void send(HttpRequest request);
     // Requests waiting for the worker.
     size_t pending() const;
+    // No request waits and none is being made (its answer may still wait for the game thread).
+    bool idle() const { return pending() == 0 && performing_ == 0; }
     // Makes the oldest waiting exchange; false when none was waiting.
     bool runOnce();
     // Makes the exchange at once on the calling thread and returns the answer (no handler runs).
@@ -67,6 +69,7 @@ private:
     bool stopping_ = false;
     // Set while stopWorker waits: the running exchange ends at once.
     std::atomic<bool> abort_{false};
+    std::atomic<int> performing_{0};
 };
 
 }  // namespace eng

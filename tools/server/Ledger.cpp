@@ -79,6 +79,11 @@ bool Ledger::exec(const char* sql) {
 }
 
 int64_t Ledger::accountFor(const std::string& identity) {
+    {
+        Statement known(db_, "SELECT uid FROM accounts WHERE identity = ?");
+        if (known.bind(1, identity).row()) return known.integer(0);
+    }
+    // Only a new identity takes a number, so that ids follow each other.
     Statement(db_, "INSERT OR IGNORE INTO accounts(identity) VALUES(?)").bind(1, identity).run();
     Statement q(db_, "SELECT uid FROM accounts WHERE identity = ?");
     q.bind(1, identity);
