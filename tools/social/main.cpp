@@ -3,6 +3,7 @@
 // the real widgets; one JSON object a line.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include <chrono>
@@ -92,19 +93,21 @@ struct Options {
 // 2 with one line for bad usage, else -1.
 int parse(const std::vector<std::string>& a, Options& o) {
     size_t i = 0;
-    for (; i + 1 < a.size() && a[i].rfind("--", 0) == 0; i += 2) {
+    for (; i < a.size() && a[i].rfind("--", 0) == 0; i += 2) {
+        static const char* const kValued[] = {"--data-dir", "--server", "--app-state", "--now"};
+        if (std::find(std::begin(kValued), std::end(kValued), a[i]) == std::end(kValued))
+            return kUsage.unknownOption(a[i]);
+        if (i + 1 >= a.size()) return kUsage.fail(a[i] + " needs a value");
         if (a[i] == "--data-dir") {
             o.dataDir = a[i + 1];
         } else if (a[i] == "--server") {
             o.server = a[i + 1];
         } else if (a[i] == "--app-state") {
             o.appState = a[i + 1];
-        } else if (a[i] == "--now") {
+        } else {
             char* end = nullptr;
             o.now = std::strtoll(a[i + 1].c_str(), &end, 10);
             if (*end || o.now <= 0) return kUsage.fail("bad --now " + a[i + 1]);
-        } else {
-            return kUsage.unknownOption(a[i]);
         }
     }
     std::string command;
