@@ -44,6 +44,8 @@ public:
     const std::string& typed() const { return typed_; }
     const FriendData& result() const { return result_; }
     const std::vector<FriendData>& recommended() const { return recommended_; }
+    // Whether the dialog waits for the server (its loading layer is up).
+    bool waiting() const { return waiting_; }
 
 private:
     static std::string rowName(const char* format, int row);

@@ -235,3 +235,51 @@ TEST_F(ServerRules, TheDesktopKeepsTheServersHeadOnceWholeAndNothingElse) {
         EXPECT_EQ(lines, 1);
     }
 }
+
+TEST_F(ServerRules, FriendListsCountWhoTheyPassAndChecksTellOfAFriendsNewStars) {
+    startServer();
+    const std::string a = "device-a-0000000000000000000000", b = "device-b-0000000000000000000000",
+                      c = "device-c-0000000000000000000000";
+    int32_t ida = uidOf(a), idb = uidOf(b);
+    ASSERT_GT(uidOf(c), idb);
+    ask(a, {{"method", "postmail"}, {"mass", mail({1, ida, idb, 1, 0, 0, 1})}}, kFriend);
+    const int invitation = mailIdIn(ask(b, {{"method", "getmail"}}, kFriend));
+    ask(b, {{"method", "postmail"}, {"mass", mail({2, ida, idb, 1, 1, invitation, 1})}}, kFriend);
+    ask(a, {{"method", "getfriend"}}, kFriend);
+    EXPECT_TRUE(has(ask(a, {{"method", "check"}}, kFriend), "\"friend\":false"));
+    ask(b,
+        {{"method", "bestbattle"},
+         {"dataId", "1"},
+         {"levelId", "5"},
+         {"bestScore", "900"},
+         {"bestStar", "3"}},
+        kPost);
+    EXPECT_TRUE(has(ask(a, {{"method", "check"}}, kFriend), "\"friend\":true"));
+    const std::string list = ask(a, {{"method", "getfriend"}}, kFriend);
+    const std::string self = "\"friendUid\":\"" + std::to_string(ida) + "\"";
+    const std::string other = "\"friendUid\":\"" + std::to_string(idb) + "\"";
+    ASSERT_LT(list.find(self), list.find(other)) << list;  // the requester first
+    EXPECT_TRUE(has(list.substr(list.find(other)), "\"star\":3,\"type\":0")) << list;
+    EXPECT_TRUE(has(list.substr(list.find(other)), "\"surpass\":\"1\",\"honor\":\"\"")) << list;
+    EXPECT_TRUE(has(list.substr(0, list.find(other)), "\"surpass\":\"0\"")) << list;
+    // C knows neither: both are recommended, the lower id first; friends are not.
+    const std::string offered = ask(c, {{"method", "getrecommend"}, {"pagesize", "10"}}, kFriend);
+    const size_t first = offered.find("\"uid\":" + std::to_string(ida));
+    ASSERT_NE(first, std::string::npos) << offered;
+    EXPECT_LT(first, offered.find("\"uid\":" + std::to_string(idb))) << offered;
+    EXPECT_FALSE(has(ask(a, {{"method", "getrecommend"}, {"pagesize", "10"}}, kFriend),
+                     "\"uid\":" + std::to_string(idb)));
+    const std::string user =
+        ask(c, {{"method", "getuser"}, {"friendUid", std::to_string(idb)}}, kFriend);
+    EXPECT_TRUE(has(user, "\"uid\":\"" + std::to_string(idb) + "\"")) << user;
+    EXPECT_TRUE(has(user, "/head/" + std::to_string(idb) + ".jpg")) << user;
+}
+
+TEST_F(ServerRules, WithoutHeadsAddressesArePassedOnAsTheyAre) {
+    startServer({"--no-heads"});
+    const std::string a = "device-a-0000000000000000000000";
+    const int32_t ida = uidOf(a);
+    const std::string user =
+        ask(a, {{"method", "getuser"}, {"friendUid", std::to_string(ida)}}, kFriend);
+    EXPECT_TRUE(has(user, "\"headurl\":\"\"")) << user;
+}

@@ -60,6 +60,10 @@ TEST_F(TwoPlayers, AnInvitationMakesFriendsAndPowerGoesBothWays) {
     EXPECT_TRUE(has(play("a/", "me"), "\"userId\":10000001"));
     EXPECT_TRUE(has(play("b/", "me"), "\"userId\":10000002"));
     const std::string a = "10000001", b = "10000002";
+    auto offered = play("a/", "recommend");
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(has(offered, "\"userId\":" + b + ",")) << offered[0];
+    EXPECT_TRUE(has(offered, "\"touchable\":true"));
 
     auto added = play("a/", "add " + b);
     EXPECT_TRUE(has(added, "\"found\":true")) << added[0];

@@ -228,6 +228,43 @@ bool addLine(std::istringstream& args, Step& step, std::string& error, ScriptRun
     return true;
 }
 
+bool recommendLine(std::istringstream& args, Step& step, std::string& error, ScriptRunner& runner) {
+    std::string extra;
+    if (args >> extra) {
+        error = "recommend takes nothing";
+        return false;
+    }
+    std::vector<Step> steps = openFriends();
+    steps.push_back(pressNamed("Button_Add"));
+    steps.push_back(
+        until([] { return AddFriendLayer::m_pInstance != nullptr; }, 5, "no add-friend dialog"));
+    steps.push_back(settle(1.6));
+    steps.push_back(pressNamed("Button_recommend"));
+    steps.push_back(settle(0.1));
+    steps.push_back(until([] { return !AddFriendLayer::m_pInstance->waiting(); }, 15,
+                          "no recommendation came"));
+    ScriptRunner* out = &runner;
+    steps.push_back(act([out] {
+        AddFriendLayer* d = AddFriendLayer::m_pInstance;
+        eng::ui::Widget* r = d->root();
+        for (size_t k = 0; k < d->recommended().size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            auto* row = dynamic_cast<eng::ui::Button*>(
+                eng::ui::seekWidgetByName(r, "Button_recommend_add" + n));
+            if (!row || !UiDump::shown(row)) continue;
+            out->out() << "{" << Util::toJsonInt("row", static_cast<int64_t>(k)) << ","
+                       << Util::toJsonInt("userId", d->recommended()[k].userId) << ","
+                       << Util::toJsonString("name", text(r, "recommend_nickname" + n)) << ","
+                       << Util::toJsonString("level", text(r, "recommend_level" + n)) << ","
+                       << Util::toJsonString("hint", text(r, "recoomend_hint" + n)) << ","
+                       << flag("touchable", row->isTouchEnabled()) << "}\n";
+        }
+    }));
+    steps.push_back(closeFriends());
+    step = sequence(std::move(steps));
+    return true;
+}
+
 std::string rowLine(FriendList& row, size_t i, int32_t self) {
     eng::ui::Widget* ui = row.getUI();
     const int before = row.state();
@@ -471,6 +508,9 @@ void addSocialCommands(ScriptRunner& runner) {
     });
     runner.addCommand("add", [r](std::istringstream& a, Step& s, std::string& e) {
         return addLine(a, s, e, *r);
+    });
+    runner.addCommand("recommend", [r](std::istringstream& a, Step& s, std::string& e) {
+        return recommendLine(a, s, e, *r);
     });
     runner.addCommand("friends", [r](std::istringstream& a, Step& s, std::string& e) {
         return friendsLine(a, s, e, *r);
