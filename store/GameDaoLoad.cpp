@@ -1,4 +1,5 @@
 // Loading memory from the open database at the thread's start: level records, mail, friends.
+#include <algorithm>
 #include <map>
 
 #include "store/CalendarDay.h"
@@ -100,7 +101,8 @@ void GameDao::InitFriendListData() {
         FriendData f;
         f.userId = column(row, "f1");
         if (findFriend(f.userId)) continue;
-        f.bestLevel = column(row, "f2");
+        // A damaged row must not put a friend off the map.
+        f.bestLevel = std::clamp(column(row, "f2"), 1, kLastLevel);
         f.nickName = text(row, "f3");
         f.headImage = text(row, "f4");
         f.starTotal = column(row, "f5");
