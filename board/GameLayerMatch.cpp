@@ -106,6 +106,21 @@ bool firstRunThrough(const TrialBoard& board, const int (&at)[2][2], Run& run) {
     return false;
 }
 
+// Whether the piece of `colour` makes a line at [r][c] when it comes there from the next place
+// along (dr, dc) in an exchange, read on the board as it stands: the place it leaves then holds
+// the other piece, of another colour, so the line can only go on away from it.
+bool makesLine(const TrialBoard& board, int r, int c, int colour, int dr, int dc) {
+    const int* at = board.colourAt(r, c);
+    const int across = board.step(dc, dr), away = -board.step(dr, dc);
+    int length = 1;
+    for (int k = 1; at[k * across] == colour; ++k) ++length;
+    for (int k = 1; at[-k * across] == colour; ++k) ++length;
+    if (length >= 3) return true;
+    length = 1;
+    for (int k = 1; at[k * away] == colour; ++k) ++length;
+    return length >= 3;
+}
+
 // A trial pair: both cells exist and can swap, and no fence stands on the first one's side.
 bool canTry(const GameObject* a, const GameObject* b, int side) {
     return a && b && a->canSwap() && b->canSwap() && !a->haveWeilan(side);
@@ -160,8 +175,9 @@ bool GameLayer::CheckCanXiaochu(bool mark) {
 
 // Each cell with the one below, then with the one to its right: the pair is exchanged in a
 // copy of the board and the copy is searched for a line. While the board holds no line, a line
-// after an exchange runs through one of the two cells, so only the lines through them are
-// looked at, and the first of them in the order of a search of the whole board is taken.
+// after an exchange runs through one of the two cells: whether one does is asked first of the
+// board as it stands, and only then is the pair exchanged and the first of the lines through
+// them, in the order of a search of the whole board, taken.
 bool GameLayer::findLineMove(bool mark) const {
     TrialBoard board(cells);
     Run run;
@@ -175,8 +191,16 @@ bool GameLayer::findLineMove(bool mark) const {
                     !board.swappable(r2, c2) || cells[r][c]->haveWeilan(side)) {
                     continue;
                 }
-                // Exchanging alike pieces on a board without a line makes none.
-                if (!lined && board.colour(r, c) == board.colour(r2, c2)) continue;
+                if (!lined) {
+                    // Alike pieces exchanged on a board without a line make none; otherwise a
+                    // line can only run through one of the two places, which is asked of the
+                    // board as it stands, before anything is exchanged.
+                    int a = board.colour(r, c), b = board.colour(r2, c2);
+                    if (a == b || !((a != kColorNone && makesLine(board, r2, c2, a, -dr, -dc)) ||
+                                    (b != kColorNone && makesLine(board, r, c, b, dr, dc)))) {
+                        continue;
+                    }
+                }
                 board.exchange(r, c, r2, c2);
                 const int pair[2][2] = {{r, c}, {r2, c2}};
                 if (lined ? findRun(board, run) : firstRunThrough(board, pair, run)) {
