@@ -130,3 +130,25 @@ TEST_F(SimToolTest, DumpShowsTheCreatures) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
 }
+
+// Mushrooms show their countdown, monsters their escape and their cells the spawn flag,
+// conveyors their code and way, every cell of an animal its anchor and the anchor its opacity.
+TEST_F(SimToolTest, DumpShowsTheSpecialPiecesConveyorsAndAnimals) {
+    const TinyLevel pieces = {{"- - - -", "- - - -", "- - - -"},
+                              {{"two", "cd11 1111 1111"},
+                               {"mogu_minhp", "4"},
+                               {"mogu_maxhp", "4"},
+                               {"trans", "0000 4200 1300"},
+                               {"one", "1111 1133 1111"},
+                               {"rescue", "0000 00BB 0000"}}};
+    std::string file = dataDir() + "pieces.xml";
+    ASSERT_TRUE(eng::FileUtils::writeFileAtomically(file, tinyLevelXml(pieces)));
+    ToolRun run = sim("--level " + file + " --seed 3 --script " + script("dump\n"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* part :
+         {"\"p\":{\"countdown\":4}}", "\"p\":{\"escape\":false},\"spawn\":true}", "\"tr\":[4,4]}",
+          "\"tr\":[1,1]}", "\"r\":{\"kind\":11,\"anchor\":[1,2],\"opacity\":80}}",
+          "\"t\":3,\"r\":{\"kind\":11,\"anchor\":[1,2]}}", "\"escaped\":false"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+}

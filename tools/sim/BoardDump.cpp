@@ -14,6 +14,7 @@
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 #include "tools/sim/GuideDump.h"
+#include "tools/sim/PieceDump.h"
 #include "tools/sim/SimDialogs.h"
 
 namespace {
@@ -51,6 +52,7 @@ void writeCell(std::ostringstream& out, const GameObject* cell) {
         out << ",\"s\":{\"stage\":" << tree->getStage() << "}";
     if (const MarkSprite* cover = cell->getMark3(); cover && !cover->stateJson().empty())
         out << ",\"s\":" << cover->stateJson();
+    writePieceKeys(out, *cell);
     out << "}";
 }
 
@@ -125,7 +127,8 @@ std::string boardDump(const GameLayer& board) {
     out << "],\"stars\":" << board.attempt.stars
         << ",\"levelOver\":" << (board.attempt.levelOver ? "true" : "false") << ",\"result\":\""
         << resultName(board.attempt.levelResult) << "\""
-        << ",\"snakeBited\":" << (board.attempt.snakeBited ? "true" : "false");
+        << ",\"snakeBited\":" << (board.attempt.snakeBited ? "true" : "false")
+        << ",\"escaped\":" << (board.attempt.escaped ? "true" : "false");
     TUserDefault* store = TUserDefault::GetInstance();
     out << ",\"coins\":" << store->getIntegerForKey(prefs::kCoins)
         << ",\"silver\":" << store->getIntegerForKey(prefs::kSliver)
