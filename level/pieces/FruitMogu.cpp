@@ -51,6 +51,7 @@ void FruitMogu::updateBaoZhaBushu() {
 
 // The countdown hides while the mushroom looks about, and shows again when it rests.
 void FruitMogu::playLook() {
+    if (bursting_) return;  // the burst has the armature now
     label_->setVisible(false);
     const int look = static_cast<int>(GameRandom::next(3));
     creature::playOnce(idle_, formatPath("look%d", look + 1), [this, look] {
@@ -80,6 +81,8 @@ void FruitMogu::playGuang() {
 
 // The shake is counted as the piece's action, so no turn or search starts before the burst.
 void FruitMogu::playZhayan() {
+    if (bursting_) return;
+    bursting_ = true;
     addActionCount();
     std::vector<eng::FiniteTimeAction*> turns;
     for (int k = 0; k < 2; ++k) {

@@ -40,6 +40,7 @@ private:
     void callBackShatter();
 
     int countdown_ = 0;
+    bool bursting_ = false;
     eng::LabelAtlas* label_ = nullptr;
     eng::Armature* idle_ = nullptr;
     eng::Armature* glow_ = nullptr;

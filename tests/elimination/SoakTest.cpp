@@ -54,6 +54,24 @@ const TinyLevel kSpecials = {
      "- 5v 1b - s 2b -", "- - - - - - -"},
     {}};
 
+// Every special piece, a row of conveyors closing through the wrap-around and a cat under
+// double ice. The monsters sit under holes, fenced in on their sides and below, so that they
+// can never get away.
+const TinyLevel kPieces = {
+    {"- . - - - - . -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -",
+     "- - - - - - - -", "- - - - - - - -", "- - - - - - - -"},
+    {{"two", "11111111 1D1111D1 11C11111 11111111 1A1111B1 11111C11 16111111 11111111"},
+     {"one", "10111101 11111111 11111111 11111111 11111111 11111111 11111331 11111111"},
+     {"weilan", "00000000 03300330 01000010 00000000 00000000 00000000 00000000 00000000"},
+     {"trans", "00000000 00000000 00000000 44444444 00000000 00000000 00000000 00000000"},
+     {"rescue", "00000000 00000000 00000000 00000000 00000000 00000000 00000BB0 00000000"},
+     {"hetao", "2"},
+     {"hetaojiepan", "11111111"},
+     {"mogu_minhp", "3"},
+     {"mogu_maxhp", "6"},
+     {"mogu_maxnum", "2"},
+     {"fruit_type1", "9999"}}};  // never won: the play is about the board
+
 class SoakTest : public LevelBoardTest {
 protected:
     // Plays a level of the game's own set as level `number`.
@@ -182,4 +200,7 @@ TEST_F(SoakTest, RandomPlaySettlesOnEveryLevel) {
     soak(play(kCovered, 102), "covers and stones");
     soak(play(kSpecials, 103), "specials");
     soak(play(kCreatures, 105), "creatures");
+    for (int level : {113, 123, 130, 137})
+        soak(playLevel(level), "level " + std::to_string(level));
+    soak(play(kPieces, 106), "special pieces");
 }

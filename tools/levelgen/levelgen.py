@@ -21,6 +21,7 @@ import goals  # noqa: E402
 import levels  # noqa: E402
 import creatures  # noqa: E402
 import obstacles  # noqa: E402
+import pieces  # noqa: E402
 import tutorial  # noqa: E402
 from tutorial import HOLE, STAR  # noqa: E402
 
@@ -145,7 +146,7 @@ def level_file(level):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "level")
-    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS + beasts.LEVELS
+    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS + beasts.LEVELS + pieces.LEVELS
     files = {level.number: level_file(level) for level in every}
     os.makedirs(out, exist_ok=True)
     for number, text in files.items():
