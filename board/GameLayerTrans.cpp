@@ -131,8 +131,10 @@ void GameLayer::objectTransOperate() {
     eng::log("objectTransOperate %lld(ms)", static_cast<long long>(monotonicMillis() - started));
 }
 
-// The contents have arrived: lines they make are taken, and then the turn ends.
+// The contents have arrived: an empty cell carried under a piece that can fall is filled,
+// lines they make are taken, and then the turn ends.
 void GameLayer::callBackDoTransMove() {
     if (attempt.busyCount > 0) --attempt.busyCount;
+    doFillFruitOperate();
     doXiaochu();
 }
