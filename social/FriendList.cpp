@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "social/SocialLayouts.h"
 #include "social/SocialText.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -66,14 +67,8 @@ void FriendList::init(const FriendData& f, int place, bool deleteMode) {
     } else {
         head_.setFriend(f.userId, f.headImage, HeadPicture::showOn(picture));
     }
-    if (eng::ui::Button* send = dynamic_cast<eng::ui::Button*>(find("Button_Send out")))
-        send->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType t) {
-            if (t == eng::ui::TouchEventType::ENDED) SendFunc();
-        });
-    if (eng::ui::Button* ask = dynamic_cast<eng::ui::Button*>(find("Button_Ask for")))
-        ask->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType t) {
-            if (t == eng::ui::TouchEventType::ENDED) GetFunc();
-        });
+    SocialScreens::onPress(find("Button_Send out"), [this] { SendFunc(); });
+    SocialScreens::onPress(find("Button_Ask for"), [this] { GetFunc(); });
     showNormal();
     if (deleteMode) showDelete();
 }

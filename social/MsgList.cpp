@@ -16,6 +16,7 @@
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "social/MailLayer.h"
+#include "social/SocialLayouts.h"
 #include "social/SocialText.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -79,16 +80,10 @@ void MsgList::init(const MsgData& mail, MailLayer* dialog, int display) {
         state_ = kGift;
     }
     SocialText::setLabel(ui_.get(), "Label_3", localized(text));
-    if (auto* b = dynamic_cast<eng::ui::Button*>(find("Button_agree"))) {
+    if (auto* b = dynamic_cast<eng::ui::Button*>(find("Button_agree")))
         b->loadTextureNormal(kDir + agree);
-        b->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType t) {
-            if (t == eng::ui::TouchEventType::ENDED) agreeFunc();
-        });
-    }
-    if (auto* b = dynamic_cast<eng::ui::Button*>(find("Button_ignore")))
-        b->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType t) {
-            if (t == eng::ui::TouchEventType::ENDED) ignoreFunc();
-        });
+    SocialScreens::onPress(find("Button_agree"), [this] { agreeFunc(); });
+    SocialScreens::onPress(find("Button_ignore"), [this] { ignoreFunc(); });
     head_.setFriend(mail.fromId, mail.headImage, HeadPicture::showOn(find("Image_2")));
     if (display == MailLayer::kIgnored || display == MailLayer::kHandled) {
         setButtons(false, false);

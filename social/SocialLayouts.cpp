@@ -1,6 +1,8 @@
 // Social layouts and hooks.
 #include "social/SocialLayouts.h"
 
+#include "app/base/GameGlobals.h"
+#include "engine/ui/Button.h"
 #include "screens/meta/AskForPowerLayer.h"
 #include "screens/meta/LevelLayer1.h"
 #include "social/AddFriendLayer.h"
@@ -45,4 +47,14 @@ void SocialScreens::showScene(eng::Node* dialog) {
     eng::Node* scene = container ? container->getParent() : nullptr;
     if (!scene) return;
     for (eng::Node* child : scene->getChildren()) child->setVisible(true);
+}
+
+void SocialScreens::onPress(eng::Node* button, std::function<void()> fn) {
+    auto* b = dynamic_cast<eng::ui::Button*>(button);
+    if (!b) return;
+    b->addTouchEventListener([fn](eng::ui::Widget*, eng::ui::TouchEventType t) {
+        if (t != eng::ui::TouchEventType::ENDED) return;
+        playButtonSound();
+        fn();
+    });
 }

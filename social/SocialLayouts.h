@@ -2,6 +2,7 @@
 // the hooks by which lower screens open them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "screens/meta/LayoutUse.h"
@@ -19,4 +20,6 @@ public:
     // of the scene again.
     static void hideMap(eng::Node* scene);
     static void showScene(eng::Node* dialog);
+    // A row's button: `fn` when a touch lifts inside it, after the button sound.
+    static void onPress(eng::Node* button, std::function<void()> fn);
 };
