@@ -134,3 +134,14 @@ TEST_F(VineTest, TheTurnEndGrowsTheVine) {
     EXPECT_TRUE(settle(2));
     EXPECT_EQ(picture(), Picture({"1#26 2", "_#26 3"}));
 }
+
+TEST_F(VineTest, TheHammerFellsTheSegmentsButLeavesTheRoot) {
+    build({"_#28 1 2 3"});
+    turns(2);
+    board->DoHammer(0, 0);
+    EXPECT_TRUE(settle(1));
+    EXPECT_EQ(picture(), Picture({"_#28 1#28 2#28 3"}));
+    board->DoHammer(0, 2);
+    EXPECT_TRUE(settle(1));
+    EXPECT_EQ(picture(), Picture({"_#28 1 2 3"}));
+}
