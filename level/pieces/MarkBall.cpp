@@ -117,8 +117,10 @@ void MarkBall::playBirth() {
     kBirth[slotOf(getType())].play(obstacle::effectLayerOf(*this), getPosition(), [self] {
         if (!self->getParent()) return;
         self->armature_->setVisible(true);
-        creature::playOnce(self->armature_, kMouth[slotOf(self->getType())],
-                           [self] { self->ballEatFruit(); });
+        // The armature is the ball's child: its callback cannot outlive the ball.
+        MarkBall* ball = self.get();
+        creature::playOnce(ball->armature_, kMouth[slotOf(ball->getType())],
+                           [ball] { ball->ballEatFruit(); });
     });
 }
 

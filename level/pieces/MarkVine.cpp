@@ -128,11 +128,11 @@ void MarkVine::growup() {
 void MarkVine::AddChildMarkVine(MarkVine* segment) {
     segments_[segment->index_] = segment;
     segment->addAnimationCount();
-    eng::RefPtr<MarkVine> grown(segment);
-    segment->playMovement("zhang", [grown] {
-        grown->armature_->setVisible(false);
-        obstacle::showPicture(grown.get(), grown->bar_);
-        grown->minusAnimationCount();
+    // The armature is the segment's child: its callback cannot outlive the segment.
+    segment->playMovement("zhang", [segment] {
+        segment->armature_->setVisible(false);
+        obstacle::showPicture(segment, segment->bar_);
+        segment->minusAnimationCount();
     });
 }
 

@@ -7,8 +7,11 @@
 #include "board/ParabolaTo.h"
 #include "engine/actions/Action.h"
 #include "engine/nodes/Node.h"
+#include "tests/support/EngineFixture.h"
 
-TEST(ParabolaTo, PassesItsCurvesMiddleAndEndsOnTheTarget) {
+using ParabolaToTest = EngineFixture;
+
+TEST_F(ParabolaToTest, PassesItsCurvesMiddleAndEndsOnTheTarget) {
     const eng::Vec2 from(100, 200), to(300, 100);
     eng::RefPtr<eng::Node> node(eng::Node::create());
     node->setPosition(from);
