@@ -36,6 +36,7 @@
 #include "screens/meta/StartLayer.h"
 #include "screens/meta/UpdateLayer.h"
 #include "social/SocialLayouts.h"
+#include "social/RankLayer.h"
 #include "store/DBUtil.h"
 #include "store/GameDao.h"
 #include "store/PrefKeys.h"
@@ -119,6 +120,7 @@ AppDelegate::AppDelegate(const Size& frameSize) : frameSize_(frameSize) {
     GameDao::setBridge({device->getDeviceID(), device->getNickName(), device->getHeadImageUrl()});
     LevelFlow::install();
     SocialScreens::install();
+    RankLayer::install();
     GameDao::GetInstance();
     // Ends a login left half done and resets the progress when a stored value failed its check.
     prefs->settleStartUp();

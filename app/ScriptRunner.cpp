@@ -1,6 +1,7 @@
 // Headless script runner.
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/network/HttpClient.h"
 #include "engine/nodes/Transition.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/headless/InputScript.h"
@@ -111,6 +113,25 @@ bool tapLine(std::istringstream& args, ScriptRunner::Step& step, std::string& er
     };
     return true;
 }
+// Waits (at most 10 s of real time) until every request sent has been answered, then lets the
+// answers' handlers run on the next frame: headless frames take microseconds, an exchange does not.
+bool netLine(std::istringstream& args, ScriptRunner::Step& step, std::string& error) {
+    if (!nothingMore(args)) {
+        error = "net takes nothing";
+        return false;
+    }
+    auto waited = std::make_shared<bool>(false);
+    step = [waited](std::string& why) {
+        if (*waited) return ScriptRunner::Status::Done;
+        if (!HttpClient::getInstance()->waitIdle(std::chrono::seconds(10))) {
+            why = "net: no answer within 10 s";
+            return ScriptRunner::Status::Failed;
+        }
+        *waited = true;
+        return ScriptRunner::Status::Running;
+    };
+    return true;
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {
@@ -130,6 +151,7 @@ void ScriptRunner::addBuiltIns() {
     }
     addCommand("scene", sceneLine);
     addCommand("tap", tapLine);
+    addCommand("net", netLine);
     addCommand("ui", [this](std::istringstream& args, Step& step, std::string& error) {
         if (!nothingMore(args)) {
             error = "ui takes nothing";

@@ -31,6 +31,8 @@ struct BoardDialogs {
     std::function<void(GameLayer& board)> openForceExit;
     // The level map's reaction to a return code.
     std::function<void(int code)> mapReturnCode;
+    // Hides the ranking panel (moving on to the next level).
+    std::function<void()> hideRanking;
 
     static BoardDialogs& get();
 };

@@ -206,7 +206,7 @@ void GameLayer::NextLevel() {
         curLevel = maxReached = maxReached + 1;
     }
     TUserDefault::GetInstance()->setIntegerForKey(prefs::kSelectLevel, curLevel);
-    eng::log("stand-in ranking: hide");
+    if (BoardDialogs::get().hideRanking) BoardDialogs::get().hideRanking();
     const ChengyuInfo* next = g_levelmanager_ ? g_levelmanager_->GetLevel(curLevel) : nullptr;
     EnterGame(curLevel, next ? next->score : 0, 4);
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -148,6 +149,15 @@ private:
     GameBaseData recordFromKeys() const;
     void setLoginRes(int code);
     void setRankPara(int level);
+    struct RankDocument {
+        std::vector<RankEntry> list;
+        int level = 0;
+        int64_t stamp = 0;
+        std::optional<int32_t> interval;
+    };
+    // False when the text is not a ranking document; reads without changing anything.
+    static bool readRankDocument(const std::string& text, RankDocument& out);
+    void takeRankDocument(RankDocument doc);
     int64_t gameClock() const;
 
     GameDao* dao() const;
@@ -168,4 +178,9 @@ private:
     std::vector<RankEntry> rankList_;
     int64_t rankTimestamp_ = -1;
     int32_t rankInterval_ = 0;
+    // The level the ranking panel asked for last; only its answer reaches the panel.
+    int rankAsked_ = 0;
+    // The levels of the "getrank" requests still unanswered, oldest first (answers come in the
+    // order the requests went out).
+    std::deque<int> rankPending_;
 };

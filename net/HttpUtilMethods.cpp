@@ -170,6 +170,8 @@ void HttpUtil::PostPlayer() {
 }
 
 void HttpUtil::GetRank(int level) {
+    rankAsked_ = level;
+    rankPending_.push_back(level);
     send({"getrank", Server::Game, kPost}, {{"levelId", std::to_string(level)}},
          &HttpUtil::onHttpRequestCompletedRank);
 }

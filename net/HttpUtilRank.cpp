@@ -35,6 +35,7 @@ std::string HttpUtil::rankFilePath(int level) {
 }
 
 void HttpUtil::RankWillUpdate(int level, bool force) {
+    rankAsked_ = level;
     rankList_.clear();
     std::string text = readFileContent(rankFilePath(level));
     int64_t now = gameClock();
@@ -56,39 +57,51 @@ void HttpUtil::RankWillUpdate(int level, bool force) {
     }
 }
 
-bool HttpUtil::parseRankJsonData(const std::string& text) {
+bool HttpUtil::readRankDocument(const std::string& text, RankDocument& out) {
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     const rapidjson::Value* list = json::member(doc, "dataList");
     const rapidjson::Value* level = json::member(doc, "levelId");
     std::string timestamp;
-    int64_t stamp = 0;
     if (json::text(doc, "method") != "getrank" || !list || !list->IsArray() || !level ||
         !level->IsInt() || !json::readText(doc, "timestamp", timestamp) ||
-        !json::parseInt64(timestamp, stamp)) {
+        !json::parseInt64(timestamp, out.stamp)) {
         return false;
     }
-    rankTimestamp_ = stamp;
+    out.level = level->GetInt();
     std::string interval;
     int32_t seconds = 0;
     if (json::readText(doc, "interval", interval) && json::parseInt32(interval, seconds)) {
-        rankInterval_ = std::clamp(seconds, 0, kMaxRankInterval);
+        out.interval = std::clamp(seconds, 0, kMaxRankInterval);
     }
-    rankList_.clear();
+    out.list.clear();
     for (const rapidjson::Value& e : list->GetArray()) {
-        if (rankList_.size() == kRankKept) break;
+        if (out.list.size() == kRankKept) break;
         std::string s, u;
         if (!json::readText(e, "s", s) || !json::readText(e, "u", u)) continue;
         if (s.size() > GameDao::kMaxEntryText || u.size() > GameDao::kMaxEntryText) continue;
         std::string picture = json::text(e, "h"), name = json::text(e, "n");
         if (picture.size() > GameDao::kMaxEntryText) picture.clear();
         if (name.size() > GameDao::kMaxEntryText) name.clear();
-        rankList_.push_back({{"score", s},
-                             {"userid", u},
-                             {"timestamp", timestamp},
-                             {"headimgurl", picture},
-                             {"nickname", name}});
+        out.list.push_back({{"score", s},
+                            {"userid", u},
+                            {"timestamp", timestamp},
+                            {"headimgurl", picture},
+                            {"nickname", name}});
     }
+    return true;
+}
+
+void HttpUtil::takeRankDocument(RankDocument doc) {
+    rankTimestamp_ = doc.stamp;
+    if (doc.interval) rankInterval_ = *doc.interval;
+    rankList_ = std::move(doc.list);
+}
+
+bool HttpUtil::parseRankJsonData(const std::string& text) {
+    RankDocument doc;
+    if (!readRankDocument(text, doc)) return false;
+    takeRankDocument(std::move(doc));
     return true;
 }
 
@@ -116,29 +129,30 @@ void HttpUtil::addLocalScoreToRank(int level) {
 }
 
 void HttpUtil::onHttpRequestCompletedRank(const eng::HttpResponse& response) {
+    int asked = rankAsked_;
+    if (!rankPending_.empty()) {
+        asked = rankPending_.front();
+        rankPending_.pop_front();
+    }
     std::string text = checkData(&response);
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    const rapidjson::Value* list = json::member(doc, "dataList");
-    const rapidjson::Value* level = json::member(doc, "levelId");
-    if (text.empty() || !list || !list->IsArray() || !json::member(doc, "timestamp") || !level ||
-        !level->IsInt() || level->GetInt() < 1 || level->GetInt() > kTopLevel) {
-        setRankPara(-1);
+    RankDocument ranking;
+    if (text.empty() || !readRankDocument(text, ranking) || ranking.level < 1 ||
+        ranking.level > kTopLevel) {
+        // A failure of a request the panel no longer waits for is dropped.
+        if (asked == rankAsked_) setRankPara(-1);
         return;
     }
-    int n = level->GetInt();
+    int n = ranking.level;
     // Only a document the cache can read again is kept, and a half-written file never
     // replaces the old one.
-    std::vector<RankEntry> before = rankList_;
-    if (!parseRankJsonData(text)) {
+    bool written = eng::FileUtils::writeFileAtomically(rankFilePath(n), text);
+    // A late answer for another level only fills its cache: the panel shows the level it asked.
+    if (n != rankAsked_) return;
+    if (!written) {
         setRankPara(-1);
         return;
     }
-    if (!eng::FileUtils::writeFileAtomically(rankFilePath(n), text)) {
-        rankList_ = before;
-        setRankPara(-1);
-        return;
-    }
+    takeRankDocument(std::move(ranking));
     addLocalScoreToRank(n);
     setRankPara(n);
 }

@@ -118,8 +118,18 @@ bool HttpClient::runOnce() {
         Director::getInstance()->getScheduler()->performFunctionInGameThread(
             [callback, response] { callback(*response); });
     }
-    --performing_;
+    {
+        // Under the lock, so that a waiter cannot miss the change.
+        std::lock_guard<std::mutex> lock(mutex_);
+        --performing_;
+    }
+    idle_.notify_all();
     return true;
+}
+
+bool HttpClient::waitIdle(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return idle_.wait_for(lock, limit, [this] { return queue_.empty() && performing_ == 0; });
 }
 
 HttpResponse HttpClient::perform(const HttpRequest& request) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -47,6 +48,9 @@ public:
     bool idle() const { return pending() == 0 && performing_ == 0; }
     // Makes the oldest waiting exchange; false when none was waiting.
     bool runOnce();
+    // Waits until no request is waiting or being made (its handler is posted by then), at most
+    // `limit`; false when time ran out. For a headless script that must see an answer.
+    bool waitIdle(std::chrono::milliseconds limit);
     // Makes the exchange at once on the calling thread and returns the answer (no handler runs).
     HttpResponse perform(const HttpRequest& request);
 
@@ -60,7 +64,7 @@ private:
     struct Curl;
     std::unique_ptr<Curl> curl_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
     std::deque<HttpRequest> queue_;
     HttpClientSettings settings_;
     // Held while an exchange runs: the one curl handle is used by one caller at a time.

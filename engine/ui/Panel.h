@@ -8,6 +8,10 @@
 
 namespace eng::ui {
 
+// How a clipping panel cuts its children: both keep them to its box; the renderer draws either as
+// a clip rectangle while the box is upright, so the kind is only remembered for the screens.
+enum class ClippingType { STENCIL, SCISSOR };
+
 class Panel : public Widget {
 public:
     static Panel* create();
@@ -24,6 +28,8 @@ public:
     void setClippingEnabled(bool on) { clipping_ = on; }
     bool isClippingEnabled() const { return clipping_; }
     bool clipsChildren() const override { return clipping_; }
+    void setClippingType(ClippingType type) { clippingType_ = type; }
+    ClippingType getClippingType() const { return clippingType_; }
 
     void visit(Renderer& r, const AffineTransform& parentWorld, uint8_t parentOpacity) override;
     void draw(Renderer& r, const AffineTransform& world, uint8_t opacity) override;
@@ -32,6 +38,7 @@ private:
     Color4B backgroundColor_{0, 0, 0, 0};
     Picture backgroundImage_;
     bool clipping_ = false;
+    ClippingType clippingType_ = ClippingType::STENCIL;
 };
 
 }  // namespace eng::ui

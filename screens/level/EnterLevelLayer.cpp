@@ -25,6 +25,7 @@
 #include "screens/level/GuideLayer.h"
 #include "screens/level/HintLayer.h"
 #include "screens/level/LevelServices.h"
+#include "screens/level/RankPanel.h"
 #include "screens/level/StandInLayer.h"
 #include "screens/meta/HaopingLayer.h"
 #include "screens/meta/PowerLayer.h"
@@ -152,8 +153,7 @@ void EnterLevelLayer::SetPara(int level, int, int origin) {
     } else if (level >= kInterstitialFrom) {
         DeiceInfo::GetInstance()->showInter(0);
     }
-    StandInLayer::note("ranking",
-                       "showLayer(" + std::to_string(level) + ", " + std::to_string(origin) + ")");
+    RankPanel::showLayer(this, level, origin);
     level_ = level;
     origin_ = origin;
     setText("AtlasLabel_curguan", std::to_string(level));
@@ -429,5 +429,5 @@ void EnterLevelLayer::HintButton() {
 }
 
 void EnterLevelLayer::hideRanking() {
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
 }

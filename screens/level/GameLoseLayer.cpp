@@ -6,7 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "screens/level/BoardLink.h"
 #include "screens/level/EnterLevelLayer.h"
-#include "screens/level/StandInLayer.h"
+#include "screens/level/RankPanel.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -41,12 +41,11 @@ void GameLoseLayer::InitWithParam(int score) {
     if (BoardLink::get().loseAttempt) BoardLink::get().loseAttempt(score);
     setText("AtlasLabel_score", std::to_string(score));
     int level = TUserDefault::GetInstance()->getIntegerForKey(prefs::kSelectLevel);
-    StandInLayer::note(
-        "ranking", "showLayer(" + std::to_string(level) + ", " + std::to_string(kRankOrigin) + ")");
+    RankPanel::showLayer(this, level, kRankOrigin);
 }
 
 void GameLoseLayer::ResetFunc() {
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
     playButtonSound();
     eng::AudioEngine::getInstance()->stopAllEffects();
     if (ZhuyanLayer* box = container()) box->subLayer();
@@ -56,7 +55,7 @@ void GameLoseLayer::ResetFunc() {
 }
 
 void GameLoseLayer::MenuFunc() {
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
     playButtonSound();
     eng::AudioEngine::getInstance()->stopAllEffects();
     if (BoardLink::get().transToLevelScene) BoardLink::get().transToLevelScene(3);

@@ -10,10 +10,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "net/HttpUtil.h"
+#include "net/NetHooks.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
 #include "screens/level/BoardLink.h"
-#include "screens/level/LevelServices.h"
+#include "screens/level/RankPanel.h"
 #include "screens/level/StandInLayer.h"
 #include "screens/meta/GetCoinT.h"
 #include "store/GameDao.h"
@@ -138,14 +140,18 @@ void GameWinLayer::SetPara(int level, int silver, int score, int stars, int powe
 }
 
 int GameWinLayer::IsPromotion(int level) {
-    long long me = TUserDefault::GetInstance()->getIntegerForKey(prefs::kAccountId);
-    const auto& list = LevelServices::rankingList(level);
+    std::string me =
+        std::to_string(TUserDefault::GetInstance()->getIntegerForKey(prefs::kAccountId));
+    // The server layer's list is this level's only once its ranking was handed out.
+    if (NetResults::rankPara != level) return 0;
     int shown = 0;
-    for (const LevelServices::RankEntry& entry : list) {
+    for (const HttpUtil::RankEntry& entry : HttpUtil::sharedHttpUtil()->rankList()) {
         if (shown >= kRankEntries) break;
-        if (entry.score.size() < 2) continue;
+        auto score = entry.find("score");
+        if (score == entry.end() || score->second.size() < 2) continue;
         ++shown;
-        if (entry.userId != me) continue;
+        auto id = entry.find("userid");
+        if (id == entry.end() || id->second != me) continue;
         GameDao* dao = GameDao::GetInstance();
         int stored = std::atoi(dao->getLevelBestRank(level).c_str());
         dao->updateLevelBestRank(level, shown);
@@ -275,12 +281,12 @@ void GameWinLayer::NextFunc() {
     }
     playButtonSound();
     stopEffects();
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
     if (BoardLink::get().NextLevel) BoardLink::get().NextLevel();
 }
 
 void GameWinLayer::MenuFunc() {
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
     playButtonSound();
     leave(4);
 }
@@ -291,7 +297,7 @@ void GameWinLayer::leave(int code) {
 }
 
 bool GameWinLayer::backClick() {
-    StandInLayer::note("ranking", "hide");
+    RankPanel::hideLayer();
     playButtonSound();
     leave(4);
     return true;

@@ -13,7 +13,7 @@
 #include "screens/level/GameUseOutLayer.h"
 #include "screens/level/GameWinLayer.h"
 #include "screens/level/HappyTimeLayer.h"
-#include "screens/level/StandInLayer.h"
+#include "screens/level/RankPanel.h"
 #include "screens/meta/BuyCoinLayer.h"
 
 namespace {
@@ -24,10 +24,10 @@ constexpr int kWinRankOrigin = 3;
 void openWin(GameLayer&, ZhuyanLayer& container, const BoardDialogs::Win& win) {
     auto* dialog = GameWinLayer::create();
     container.addChild(dialog);
+    // First the panel: the cached list with this result merged in is what the promotion reads.
+    RankPanel::showLayer(dialog, win.level, kWinRankOrigin);
     dialog->SetPara(win.level, win.silver, win.score, win.stars, win.power);
     if (win.last) dialog->changeNext2Menu();
-    StandInLayer::note("ranking", "showLayer(" + std::to_string(win.level) + ", " +
-                                      std::to_string(kWinRankOrigin) + ")");
 }
 
 // The offer slides down from half the screen's height.
@@ -63,6 +63,7 @@ void install() {
     dialogs.openEntry = [](GameLayer& board, int level, int origin) {
         EnterLevelLayer::open(&board, level, origin, kEntryZ);
     };
+    dialogs.hideRanking = [] { RankPanel::hideLayer(); };
     BoardLink& link = BoardLink::get();
     link.transToLevelScene = onBoard([](GameLayer& b, int code) { b.transToLevelScene(code); });
     link.ContinueToPlay = onBoard([](GameLayer& b, int product) { b.ContinueToPlay(product); });

@@ -43,7 +43,6 @@ protected:
         useAppState(DesktopOptions().appState);
         GlobalSchedule::resetState();
         GlobalSchedule::setDeviceClock(&clock_);
-        LevelServices::reset();
         scene_ = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene_);
         BoardLink& link = BoardLink::get();
@@ -71,7 +70,6 @@ protected:
         DeiceInfo::GetInstance()->setClocks(nullptr, nullptr);
         DeiceInfo::GetInstance()->reset();
         side_.reset();
-        LevelServices::reset();
         LevelBoardTest::TearDown();
     }
 

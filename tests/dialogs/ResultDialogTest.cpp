@@ -5,6 +5,8 @@
 
 #include "app/base/ZhuyanLayer.h"
 #include "engine/ui/LabelAtlas.h"
+#include "net/HttpUtil.h"
+#include "net/NetHooks.h"
 #include "screens/level/Add3buLayer.h"
 #include "screens/level/GameLoseLayer.h"
 #include "screens/level/GameUseOutLayer.h"
@@ -252,20 +254,27 @@ namespace {
 // shorter than two characters do not count) against the best stored before.
 TEST_F(ResultDialogs, PromotionWhenTheRankBeatsTheStoredBest) {
     store()->setIntegerForKeyT(prefs::kAccountId, 4242);
-    auto entries = [](int myPlace) {
-        std::vector<LevelServices::RankEntry> list = {{1, "9"}};  // too short: skipped
+    // The level's ranking document as the server layer reads it.
+    auto entries = [](int level, int myPlace) {
+        std::string list = R"({"s":"9","u":"1"})";  // too short: skipped
         for (int place = 1; place <= 40; ++place) {
-            list.push_back({place == myPlace ? 4242 : 1000 + place, "5000"});
+            list += ",{\"s\":\"5000\",\"u\":\"" +
+                    std::to_string(place == myPlace ? 4242 : 1000 + place) + "\"}";
         }
-        return list;
+        return "{\"method\":\"getrank\",\"levelId\":" + std::to_string(level) +
+               ",\"timestamp\":\"1\",\"dataList\":[" + list + "]}";
     };
     struct Case {
         int place, storedBefore, promotion, storedAfter;
     } cases[] = {{2, 5, 2, 2}, {5, 5, 0, 5}, {31, 5, 0, 5}};
+    NetResults::rankPara = 0;
+    ASSERT_TRUE(HttpUtil::sharedHttpUtil()->parseRankJsonData(entries(39, 2)));
+    EXPECT_EQ(GameWinLayer::create()->IsPromotion(39), 0) << "a list not handed out is not read";
     int level = 40;
     for (const Case& c : cases) {
         GameDao::GetInstance()->updateLevelBestRank(level, c.storedBefore);
-        LevelServices::setRankingList(level, entries(c.place));
+        ASSERT_TRUE(HttpUtil::sharedHttpUtil()->parseRankJsonData(entries(level, c.place)));
+        NetResults::rankPara = level;
         auto* d = GameWinLayer::create();
         d->openIn(scene(), 1.0f, 0.1f);
         EXPECT_EQ(d->IsPromotion(level), c.promotion) << c.place;

@@ -27,18 +27,6 @@ protected:
         std::ifstream in(dataDir() + "err.txt");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // The `ui` prints of a run, each the lines up to its closing count.
-    static std::vector<std::string> stages(const std::string& out) {
-        std::vector<std::string> parts(1);
-        size_t start = 0;
-        for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = out.substr(start, end - start);
-            parts.back() += line + "\n";
-            if (line.find("\"widgets\":") != std::string::npos) parts.emplace_back();
-        }
-        parts.pop_back();
-        return parts;
-    }
     static bool shows(const std::string& stage, const std::string& layout) {
         return stage.find("\"layout\":\"publish/" + layout + ".json\"") != std::string::npos;
     }
@@ -61,7 +49,7 @@ protected:
 TEST_F(GameScript, FromTheMapThroughTheEntryAndAWinBackToTheMap) {
     ToolRun run = play(dataPath("map_win_home.txt"));
     ASSERT_EQ(run.status, 0) << errors();
-    std::vector<std::string> ui = stages(run.out);
+    std::vector<std::string> ui = uiStages(run.out);
     ASSERT_EQ(ui.size(), 4u) << run.out;
     const std::string power =
         "\"name\":\"Label_power_num\",\"type\":\"Label\",\"visible\":true,"

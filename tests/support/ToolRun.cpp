@@ -29,3 +29,13 @@ std::vector<std::string> outputLines(const std::string& text) {
     }
     return out;
 }
+
+std::vector<std::string> uiStages(const std::string& out) {
+    std::vector<std::string> parts(1);
+    for (const std::string& line : outputLines(out)) {
+        parts.back() += line + "\n";
+        if (line.find("\"widgets\":") != std::string::npos) parts.emplace_back();
+    }
+    parts.pop_back();
+    return parts;
+}

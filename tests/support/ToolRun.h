@@ -15,3 +15,5 @@ ToolRun runCommand(const std::string& command);
 ToolRun runTool(const std::string& tool, const std::string& args);
 // The lines of a tool's output, each without its newline (a last line without one is dropped).
 std::vector<std::string> outputLines(const std::string& text);
+// The `ui` prints of a game script's output, each its lines up to its closing count.
+std::vector<std::string> uiStages(const std::string& out);

@@ -67,6 +67,7 @@ void drawDigits(ArtWriter& out) {
     atlas(out, {"img/num/num_goal.png", 15, 24, 0xffffff, 0xfff0c0, 0x2a1406});
     atlas(out, {"img/num/num_small.png", 11, 18, 0xffffff, 0xffffff, 0x6a0a0a});
     atlas(out, {"img/num/num_goal_score.png", 26, 42, 0xfff6a0, 0xff9a1a, 0x5a2400});
+    atlas(out, {"img/num/num_rank.png", 15, 24, 0xffffff, 0xffe070, 0x5a2400});
     atlas(out, {"img/num/num_map.png", 16, 24, 0xffffff, 0xfff08a, 0x3a1a06, "/" + kGlyphs});
     // A mushroom's countdown.
     atlas(out, {"img/mark/s_p_shuzi3.png", 18, 23, 0xffffff, 0xfff0a0, 0x5a1a00, "0123456789"});

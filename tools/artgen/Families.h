@@ -28,6 +28,7 @@ void drawSignIn(ArtWriter& out);           // the sign-in dialog and its reward 
 void drawGiftDialogs(ArtWriter& out);      // gift, code, reward, star and bag dialogs
 void drawTutorialAndHelp(ArtWriter& out);  // tutorial steps, prop help rows and demos, pause
 void drawStorePictures(ArtWriter& out);    // coins, power bottles, purchase notices, boosters
+void drawRankPanel(ArtWriter& out);        // the ranking panel's boards, places, rows, signs
 void drawSocialPictures(ArtWriter& out);   // friends, add-friend and mail dialogs, head stacks
 void makeSounds(ArtWriter& out);           // sound effects and music loops (built with LAME)
 

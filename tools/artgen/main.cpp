@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     art::drawTutorialAndHelp(out);
     art::drawStorePictures(out);
     art::drawSocialPictures(out);
+    art::drawRankPanel(out);
 #ifdef ORCHARD_ARTGEN_SOUNDS
     art::makeSounds(out);
 #endif
