@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "bench/BenchLevel.h"
 #include "board/HeadlessLevel.h"
@@ -165,7 +166,7 @@ void BM_FrameOfTheBusiestLevel(benchmark::State& state) {
     const int level = busiestLevel();
     Stage stage(state.range(0) != 0);
     useGameAssets();
-    state.counters["level"] = level;
+    state.SetLabel("level " + std::to_string(level));
     state.counters["target"] = 1;
     if (stage.software != (state.range(0) == 0)) {
         state.SkipWithError("no accelerated renderer here");
