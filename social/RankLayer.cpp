@@ -109,6 +109,7 @@ void RankLayer::showLayer(int level, int type) {
     state_ = Showing();
     state_.viewMode = kSmall;
     state_.level = level;
+    state_.type = type;
     // Read at every showing: the player may have registered since the panel was made.
     state_.ownId = TUserDefault::GetInstance()->getIntegerForKey(prefs::account::kUserId);
     bool low = type == kFromMap || DeiceInfo::GetInstance()->appStateFlag(kLowPanelFlag) == '0';

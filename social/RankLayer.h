@@ -60,6 +60,7 @@ public:
     bool isShowing() const { return state_.showing; }
     int getViewMode() const { return state_.viewMode; }
     int getLevel() const { return state_.level; }
+    int getType() const { return state_.type; }
     int getOwnIndex() const { return state_.ownIndex; }
     float getRestHeight() const { return state_.restHeight; }
     int getFirstBigRow() const { return state_.firstBigRow; }
@@ -78,7 +79,7 @@ private:
     struct Showing {
         bool showing = false;
         int viewMode = kInactive;
-        int level = 0;
+        int level = 0, type = 0;
         long long ownId = 0;
         int ownIndex = -1;
         float restHeight = 45;

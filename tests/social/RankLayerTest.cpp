@@ -306,6 +306,13 @@ TEST_F(RankPanelTest, ExpandAndFoldMoveThePanelsAndSwitchTheClipping) {
     EXPECT_EQ(list->getClippingType(), eng::ui::ClippingType::SCISSOR);
     EXPECT_FLOAT_EQ(w("Image_big")->getPositionY(), -223);
     EXPECT_FLOAT_EQ(w("Image_small")->getPositionY(), 135);
+    // The rows' medals share the first places' names: the small view still fills its own.
+    feed(7, ranking(6, 2));
+    for (int k = 1; k <= 4; ++k) {
+        eng::ui::Widget* head = w("Image_no" + std::to_string(k));
+        EXPECT_EQ(head->getParent(), w("Image_small")) << k;
+        EXPECT_TRUE(shown("Image_no" + std::to_string(k))) << k;
+    }
 }
 
 TEST_F(RankPanelTest, HidingTakesThePanelAwayAndAShowingStartsSmallAndLoading) {

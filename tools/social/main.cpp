@@ -42,6 +42,7 @@
 #include "platform/desktop/DesktopJavaSide.h"
 #include "store/GameDao.h"
 #include "store/TUserDefault.h"
+#include "tools/social/RankCommands.h"
 #include "tools/social/SocialCommands.h"
 
 namespace {
@@ -51,7 +52,7 @@ const eng::Usage kUsage(
     "usage: orchard-social --data-dir DIR --server BASE [--now T] [--app-state TEXT]\n"
     "                      CMD [+ CMD ...]\n"
     "  me | sync [S] | add ID | recommend | friends | send ID | ask ID | mail friend|gift\n"
-    "  | accept FROM TYPE | ignore FROM TYPE | close\n"
+    "  | accept FROM TYPE | ignore FROM TYPE | rank L [TYPE] | expand | fold | close\n"
     "  The game runs headless on a virtual clock (device time from T, default now); the database\n"
     "  thread takes one cycle a second of it and every frame waits for the HTTP requests.\n");
 
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
     }
     ScriptRunner runner(std::cout);
     addSocialCommands(runner);
+    addRankCommands(runner, std::cout);
     std::string script;
     for (const std::string& c : o.commands) script += c + "\n";
     if (status == 0 && !runner.parse(script, error)) {
