@@ -15,6 +15,7 @@ public:
 }  // namespace
 
 DbClock* DbClock::system() {
-    static SystemDbClock clock;
-    return &clock;
+    // Never destroyed: the database thread may still ask it while the process exits.
+    static SystemDbClock* clock = new SystemDbClock();
+    return clock;
 }

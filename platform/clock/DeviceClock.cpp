@@ -16,6 +16,7 @@ public:
 }  // namespace
 
 DeviceClock* DeviceClock::system() {
-    static SystemClock clock;
-    return &clock;
+    // Never destroyed: the database thread may still ask it while the process exits.
+    static SystemClock* clock = new SystemClock();
+    return clock;
 }

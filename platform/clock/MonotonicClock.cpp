@@ -16,6 +16,7 @@ public:
 }  // namespace
 
 MonotonicClock* MonotonicClock::system() {
-    static BootClock clock;
-    return &clock;
+    // Never destroyed: the database thread may still ask it while the process exits.
+    static BootClock* clock = new BootClock();
+    return clock;
 }
