@@ -142,3 +142,16 @@ TEST_F(FurBallTest, TheTurnEndRunsTheBalls) {
     EXPECT_TRUE(settle(3));
     EXPECT_EQ(picture(), Picture({"_ _#20"}));
 }
+
+// The step chooses among the first 21 balls in reading order: over many draws the 22nd never
+// jumps (without the limit it would within these draws, all but surely).
+TEST_F(FurBallTest, TheTwentySecondBallNeverJumps) {
+    const std::string nine = "_#22 _#22 _#22 _#22 _#22 _#22 _#22 _#22 _#22";
+    for (long seed = 1; seed <= 100; ++seed) {
+        build({nine, nine, "_#22 _#22 _#22 _#22 1 2 3 4 5"});
+        GameRandom::seed(seed);
+        board->objectBallOperate();
+        ASSERT_TRUE(settle(3));
+        ASSERT_EQ(at(2, 3)->getMarkType(), 22) << "seed " << seed;
+    }
+}
