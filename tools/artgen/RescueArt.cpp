@@ -14,6 +14,12 @@ namespace art {
 namespace {
 
 const Colour kInk = Colour::hex(0x2a1406);
+const Colour kRim = Colour::hex(0xfff3b0);
+
+// A shape filled and outlined; the halo pass paints it in the rim colour, ten points wider.
+void shade(cairo_t* cr, double top, double bottom, const Colour& base, double width, bool halo) {
+    fillShaded(cr, top, bottom, halo ? kRim : base, halo ? kRim : kInk, halo ? width + 10 : width);
+}
 
 struct Animal {
     const char* name;    // picture and icon name
@@ -45,20 +51,29 @@ void eye(cairo_t* cr, double x, double y, double r, bool open) {
     }
 }
 
-// Each animal in its box of w x h (scaled by `s` about the centre for a stretch).
+// Each animal in its box of w x h (stretched about the centre by `stretch`). The halo pass
+// draws only a wide pale rim around the shapes, so that the animal shows between the fruits
+// over it even through the ice.
+void drawShapes(cairo_t* cr, const Animal& a, bool awake, double stretch, bool halo);
+
 void drawAnimal(cairo_t* cr, const Animal& a, bool awake, double stretch) {
+    drawShapes(cr, a, awake, stretch, true);
+    drawShapes(cr, a, awake, stretch, false);
+}
+
+void drawShapes(cairo_t* cr, const Animal& a, bool awake, double stretch, bool halo) {
     Saved keep(cr);
     const double w = a.w, h = a.h;
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, 1 + 0.05 * stretch, 1 + 0.08 * stretch);
     cairo_translate(cr, -w / 2, -h / 2);
-    const Colour line = kInk;
+    const Colour line = halo ? kRim : kInk;
     const std::string n = a.name;
     if (n == "ferret") {
         ellipse(cr, 35, 92, 22, 40);
-        fillShaded(cr, 52, 132, a.body, line, 2.5);
+        shade(cr, 52, 132, a.body, 2.5, halo);
         circle(cr, 35, 36, 24);
-        fillShaded(cr, 12, 60, a.body.lighter(0.15), line, 2.5);
+        shade(cr, 12, 60, a.body.lighter(0.15), 2.5, halo);
         ellipse(cr, 35, 44, 11, 8);
         setColour(cr, Colour::hex(0xf8ecd8));
         cairo_fill(cr);
@@ -66,28 +81,28 @@ void drawAnimal(cairo_t* cr, const Animal& a, bool awake, double stretch) {
         eye(cr, 44, 32, 4.5, awake);
     } else if (n == "cat") {
         ellipse(cr, 84, 42, 46, 22);
-        fillShaded(cr, 20, 64, a.body, line, 2.5);
+        shade(cr, 20, 64, a.body, 2.5, halo);
         circle(cr, 34, 36, 24);
-        fillShaded(cr, 12, 60, a.body.lighter(0.15), line, 2.5);
+        shade(cr, 12, 60, a.body.lighter(0.15), 2.5, halo);
         for (int side = -1; side <= 1; side += 2) {
             polygon(cr, {{34 + side * 8.0, 16}, {34 + side * 20.0, 4}, {34 + side * 22.0, 22}});
-            fillShaded(cr, 4, 22, a.body, line, 2);
+            shade(cr, 4, 22, a.body, 2, halo);
         }
         eye(cr, 25, 34, 4.5, awake);
         eye(cr, 43, 34, 4.5, awake);
         cairo_move_to(cr, 128, 40);
         cairo_curve_to(cr, 140, 30, 136, 14, 126, 12);
         setColour(cr, line);
-        cairo_set_line_width(cr, 5);
+        cairo_set_line_width(cr, halo ? 15 : 5);
         cairo_stroke(cr);
     } else if (n == "whale") {
         ellipse(cr, 100, 82, 92, 50);
-        fillShaded(cr, 32, 132, a.body, line, 3);
+        shade(cr, 32, 132, a.body, 3, halo);
         ellipse(cr, 100, 104, 70, 22);
         setColour(cr, Colour::hex(0xe0eef8));
         cairo_fill(cr);
         polygon(cr, {{182, 70}, {206, 44}, {206, 100}});
-        fillShaded(cr, 44, 100, a.body, line, 2.5);
+        shade(cr, 44, 100, a.body, 2.5, halo);
         eye(cr, 54, 70, 8, awake);
         if (awake) {
             for (int k = -1; k <= 1; ++k) {
@@ -98,15 +113,15 @@ void drawAnimal(cairo_t* cr, const Animal& a, bool awake, double stretch) {
         }
     } else {
         ellipse(cr, 112, 132, 84, 64);
-        fillShaded(cr, 68, 196, a.body, line, 3);
+        shade(cr, 68, 196, a.body, 3, halo);
         circle(cr, 70, 80, 52);
-        fillShaded(cr, 28, 132, a.body.lighter(0.1), line, 3);
+        shade(cr, 28, 132, a.body.lighter(0.1), 3, halo);
         ellipse(cr, 30, 82, 26, 40);
-        fillShaded(cr, 42, 122, a.body.darker(0.1), line, 2.5);
+        shade(cr, 42, 122, a.body.darker(0.1), 2.5, halo);
         cairo_move_to(cr, 62, 108);
         cairo_curve_to(cr, 56, 150, 80, 180, 100, 170);
         setColour(cr, line);
-        cairo_set_line_width(cr, 18);
+        cairo_set_line_width(cr, halo ? 28 : 18);
         cairo_stroke_preserve(cr);
         setColour(cr, a.body.lighter(0.1));
         cairo_set_line_width(cr, 13);
