@@ -6,6 +6,7 @@
 #include "level/CreatureCheck.h"
 #include "level/LevelCheckCreatures.h"
 #include "level/LevelCodes.h"
+#include "level/MoguCheck.h"
 #include "level/RescueRules.h"
 #include "level/TransRules.h"
 
@@ -26,6 +27,7 @@ std::vector<LevelFault> LevelCheck::faults(const ChengyuInfo& info) {
     creature::levelFaults(info, out);
     trans::faults(info, out);
     rescue::faults(info, out);
+    mogu::faults(info, out);
     return out;
 }
 

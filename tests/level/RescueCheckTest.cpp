@@ -1,5 +1,6 @@
 // The "rescue" layer's faults: unknown codes are ignored, an animal whose box is not all
-// there and coded alike is not made; an animal's own cells are never faults of their own.
+// there and coded alike is not made (an animal's own cells are never faults of their own);
+// mushroom countdown bounds the wrong way round.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,3 +49,15 @@ TEST_P(RescueFaults, AreFoundInReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, RescueFaults, ::testing::ValuesIn(kCases));
+
+// A minimum countdown above the maximum is a fault of the level; equal bounds are not.
+TEST(MoguCheck, AMinimumAboveTheMaximumIsAFault) {
+    ChengyuInfo info;
+    info.moguMinHp = 5;
+    info.moguMaxHp = 2;
+    std::vector<std::string> texts;
+    for (const LevelFault& f : LevelCheck::faults(info)) texts.push_back(LevelCheck::describe(f));
+    EXPECT_EQ(texts, std::vector<std::string>{"\"mogu_minhp\" 5 is above \"mogu_maxhp\" 2"});
+    info.moguMaxHp = 5;
+    EXPECT_TRUE(LevelCheck::faults(info).empty());
+}
