@@ -1,6 +1,8 @@
 // Sprite frames and their cache.
 #include "engine/textures/SpriteFrame.h"
 
+#include <cstdint>
+
 #include <rapidjson/document.h>
 
 #include "engine/base/FileUtils.h"
@@ -81,9 +83,11 @@ int SpriteFrameCache::addAtlas(const std::string& list) {
         auto number = [&f](const char* key) {
             return f.IsObject() && f.HasMember(key) && f[key].IsInt() && f[key].GetInt() >= 0;
         };
+        // The edges are summed in 64 bits: two ints near the top would wrap round.
         if (!number("x") || !number("y") || !number("w") || !number("h") || !f.HasMember("name") ||
-            !f["name"].IsString() || f["x"].GetInt() + f["w"].GetInt() > texture->getPixelsWide() ||
-            f["y"].GetInt() + f["h"].GetInt() > texture->getPixelsHigh()) {
+            !f["name"].IsString() ||
+            int64_t{f["x"].GetInt()} + f["w"].GetInt() > texture->getPixelsWide() ||
+            int64_t{f["y"].GetInt()} + f["h"].GetInt() > texture->getPixelsHigh()) {
             log("atlas %s: a frame is damaged", list.c_str());
             continue;
         }

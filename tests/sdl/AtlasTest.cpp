@@ -91,7 +91,8 @@ TEST_F(AtlasTest, PackedNamesShowTheirFrameAndDamageIsSkipped) {
     writeText(list, "{\"texture\":\"" + picture +
                         "\",\"frames\":[{\"name\":\"img/green.png\",\"x\":5,\"y\":0,\"w\":5,"
                         "\"h\":10},{\"name\":\"img/outside.png\",\"x\":8,\"y\":0,\"w\":5,\"h\":10}"
-                        ",{\"name\":7}]}");
+                        ",{\"name\":7},{\"name\":\"img/far.png\",\"x\":2147483647,\"y\":0,"
+                        "\"w\":2147483647,\"h\":1}]}");
     writeText(index, "{\"atlases\":[\"" + list + "\",\"" + dataDir() + "/gone.json\"]}");
     EXPECT_EQ(SpriteFrameCache::getInstance()->addAtlases(index), 1);
     EXPECT_TRUE(logged("a frame is damaged"));
@@ -99,6 +100,8 @@ TEST_F(AtlasTest, PackedNamesShowTheirFrameAndDamageIsSkipped) {
     EXPECT_EQ(SpriteFrameCache::getInstance()->addAtlases(dataDir() + "/none.json"), 0);
     EXPECT_TRUE(logged("atlas index " + dataDir() + "/none.json is missing or damaged"));
     EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("img/outside.png"), nullptr);
+    // An edge past the int range is outside too, not a sum that wraps round.
+    EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("img/far.png"), nullptr);
 
     // A rectangle of a packed picture is a rectangle of its frame.
     SpriteFrame* part = SpriteFrame::create("img/green.png", Rect(1, 2, 3, 4));
