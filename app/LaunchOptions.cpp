@@ -102,6 +102,8 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             out.level = int(level);
         } else if (args[0] == "--seed") {
             if (!takeNumber(args, 0, 0x7fffffffL, "seed", out.seed, error)) return false;
+        } else if (args[0] == "--now") {
+            if (!takeNumber(args, 1, 0x7fffffffL, "device time", out.now, error)) return false;
         } else if (args[0] == "--assets") {
             if (!takeValue(args, out.assets, error)) return false;
         } else if (args[0] == "--data-dir") {

@@ -22,10 +22,13 @@ struct LaunchOptions {
     std::string log;
     // Base address (http(s)://host[:port]) of the game and account server; "" = the build's.
     std::string server;
+    // Headless: the device time the virtual clock starts at; 0 = now.
+    long now = 0;
 };
 
 // Reads --headless, --dump-ui, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
-// --server BASE, --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay ok|fail,
+// --server BASE, --now T, --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay
+// ok|fail,
 // --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
 // false with `error` set for a malformed or unknown option. The window's options are taken out
 // of `args` first.

@@ -13,6 +13,7 @@
 #include "app/LaunchOptions.h"
 #include "app/LevelScriptCommands.h"
 #include "app/LoadingScene.h"
+#include "app/LockStep.h"
 #include "app/ScriptRunner.h"
 #include "app/UiDump.h"
 #include "board/GameLayer.h"
@@ -42,6 +43,7 @@ const eng::Usage kUsage(
     "                  [--screenshot FILE] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
     "                  [--log FILE|-] [--java-classpath CP] [--app-state TEXT]\n"
     "                  [--pay ok|fail] [--login ok|fail] [--input TEXT] [--server BASE]\n"
+    "                  [--now T]\n"
     "  --level N          open level N (1 to 300) at once, without the map\n"
     "  --seed S           seed the boards' colours with S, so that a script replays\n"
     "  --headless         run without a window\n"
@@ -62,6 +64,8 @@ const eng::Usage kUsage(
     "                     how the stand-in answers payments, logins and text input\n"
     "  --server BASE      http(s)://host[:port] of the game and account server (default: the\n"
     "                     build's settings; ./play starts a local orchard-server)\n"
+    "  --now T            headless: device time starts at T (default now) and moves with the\n"
+    "                     frames; the database and the requests keep step with them\n"
     "Without a display, set SDL_VIDEODRIVER=dummy to draw offscreen.\n");
 
 // Lines for the player go to the console whatever the log does.
@@ -95,10 +99,12 @@ bool chooseJavaSide(const LaunchOptions& opts) {
 
 // Without a script, runs the frames (forever for -1); with one, plays it and stops after its
 // last line. A bad line, or one that fails, ends the run with exit 2.
-int runHeadless(const eng::WindowOptions& window, bool dumpUi) {
+int runHeadless(const eng::WindowOptions& window, bool dumpUi, long now) {
+    LockStep::useVirtualClock(now);
     int status = 0;
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
+    LockStep::start();
     if (window.script.empty()) {
         for (long i = 0; i != window.frames && !eng::Director::getInstance()->isEnded(); ++i) {
             eng::HeadlessRunner::step();
@@ -195,5 +201,5 @@ int main(int argc, char** argv) {
     // Families of pictures drawn into one texture each, so that the board's pieces draw in a
     // few batches. Loaded once the game will run, whose frames release what loading made.
     eng::SpriteFrameCache::getInstance()->addAtlases("img/atlases.json");
-    return opts.headless ? runHeadless(window, opts.dumpUi) : runWindow(window);
+    return opts.headless ? runHeadless(window, opts.dumpUi, opts.now) : runWindow(window);
 }

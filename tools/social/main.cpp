@@ -4,28 +4,23 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/GameDbClock.h"
+#include "app/LockStep.h"
 #include "app/ScriptRunner.h"
 #include "app/UiDump.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/Usage.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/network/HttpClient.h"
@@ -34,14 +29,9 @@
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/textures/SpriteFrame.h"
 #include "net/HttpUtil.h"
-#include "net/NetHooks.h"
 #include "platform/DeiceInfo.h"
-#include "platform/GlobalSchedule.h"
-#include "platform/clock/DeviceClock.h"
-#include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "store/GameDao.h"
-#include "store/TUserDefault.h"
 #include "tools/social/RankCommands.h"
 #include "tools/social/SocialCommands.h"
 
@@ -55,35 +45,6 @@ const eng::Usage kUsage(
     "  | accept FROM TYPE | ignore FROM TYPE | rank L [TYPE] | expand | fold | close\n"
     "  The game runs headless on a virtual clock (device time from T, default now); the database\n"
     "  thread takes one cycle a second of it and every frame waits for the HTTP requests.\n");
-
-// The virtual clock: game seconds since the start, on top of the device time T.
-struct VirtualTime {
-    std::atomic<int64_t> millis{0};
-    int64_t start = 0;
-};
-VirtualTime g_time;
-
-struct VirtualDevice : DeviceClock {
-    int64_t now() const override { return g_time.start + g_time.millis / 1000; }
-    int64_t nowMillis() const override { return g_time.start * 1000 + g_time.millis; }
-};
-struct VirtualMonotonic : MonotonicClock {
-    int64_t now() const override { return 1000 + g_time.millis / 1000; }
-    int64_t nowMillis() const override { return 1000000 + g_time.millis; }
-};
-VirtualDevice g_device;
-VirtualMonotonic g_mono;
-
-// Before each frame: the virtual clock moves a frame on, the requests in flight are waited for
-// (at most 15 s), and once a game second the database thread takes its cycle while we wait.
-void lockStep(float dt) {
-    const int64_t before = g_time.millis / 1000;
-    g_time.millis += static_cast<int64_t>(dt * 1000 + 0.5);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!eng::HttpClient::getInstance()->idle() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (g_time.millis / 1000 != before) GameDao::lastDatabaseStep();
-}
 
 struct Options {
     std::string dataDir, server, appState;
@@ -134,13 +95,7 @@ void setUp(const Options& o) {
     const std::string dir = std::filesystem::absolute(o.dataDir, ec).string();
     files->setWritablePath(dir.back() == '/' ? dir : dir + "/");
     HttpUtil::sharedHttpUtil()->setServerBases(o.server, o.server);
-    g_time.start = o.now > 0 ? o.now : static_cast<int64_t>(std::time(nullptr));
-    TUserDefault::GetInstance()->setClock(&g_device);
-    DeiceInfo::GetInstance()->setClocks(&g_device, &g_mono);
-    GlobalSchedule::setDeviceClock(&g_device);
-    GameDbClock::setClocks(&g_device, &g_mono);
-    NetHooks::monotonic = &g_mono;
-    NetHooks::deviceClock = &g_device;
+    LockStep::useVirtualClock(o.now);
     DesktopOptions desktop;
     desktop.headless = true;
     if (!o.appState.empty()) desktop.appState = o.appState;
@@ -201,8 +156,7 @@ int main(int argc, char** argv) {
     setUp(o);
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
-    eng::Director::getInstance()->getScheduler()->schedule(lockStep, &g_time, 0.0f, false,
-                                                           "lockStep");
+    LockStep::start();
     std::string error;
     int status = 0;
     if (!reachMap(error)) {
@@ -228,7 +182,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < 2 * 60; ++frame) eng::HeadlessRunner::step();
     for (int frame = 0; frame < 60 * 60 && !outboxEmpty(); ++frame) eng::HeadlessRunner::step();
     eng::HeadlessRunner::step();
-    eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(&g_time);
+    LockStep::stop();
     AppDelegate::exitGame();
     eng::AutoreleasePool::instance().clear();
     return status;
