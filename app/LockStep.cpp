@@ -22,7 +22,7 @@ namespace {
 
 // Read by the database thread too.
 std::atomic<int64_t> g_millis{0};
-int64_t g_start = 0;
+std::atomic<int64_t> g_start{0};
 // A request that hangs longer is left to its own time-out.
 constexpr auto kRequestWait = std::chrono::seconds(15);
 
