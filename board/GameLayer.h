@@ -260,6 +260,9 @@ public:
     virtual void objectSnakeOperate();
     // The routes of the board's snakes and mice, found once their cells are filled.
     void placeCreatureRoutes();
+    // The mouse goal still to collect, and the mice on the board (those waiting to enter too).
+    int getCurrMouseNum() const { return record.mouseNum; }
+    int getNeedMouseNum() const;
     void objectMarkMouseOperate() override;
     void objectMarkJamOperate() override;
     // Some jam still has fruits to absorb.

@@ -62,7 +62,13 @@ void GameLayer::CloseCanXiaochuEffect(float) {
     }
 }
 
-// The cells' own route hints come with the mice; the board plays the hint's sound for them.
+// Every mouse shows its route; the board plays the hint's sound for them.
 void GameLayer::CreateMouseRouteTishi(float) {
-    if (GameObject::s_have_mark_mouse_) playEffect("music/sound.hint.mp3");
+    if (!GameObject::s_have_mark_mouse_) return;
+    playEffect("music/sound.hint.mp3");
+    for (auto& row : cells) {
+        for (GameObject* cell : row) {
+            if (cell) cell->doMouseRouteTishi();
+        }
+    }
 }

@@ -1,13 +1,10 @@
-// Board controller: the steps of the obstacle families in the smallest form the turn cycle
-// needs; their own rules complete them.
+// Board controller: what the board asks of the account when the same player logs in elsewhere,
+// and the forced exit it then shows.
 #include "app/base/ZhuyanLayer.h"
 #include "board/BoardDialogs.h"
 #include "board/GameLayer.h"
 #include "engine/base/Log.h"
 #include "store/GameDao.h"
-
-// Each family's turn comes with the family; until then a family present does nothing.
-void GameLayer::objectMarkMouseOperate() {}
 
 bool GameLayer::accountMismatched() const {
     return GameDao::GetInstance()->accountMismatch.load();

@@ -6,6 +6,7 @@
 #include "board/ElementLayer2.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
+#include "level/CreatureRoute.h"
 
 class FruitSprite;
 class GameLayer;
@@ -221,6 +222,14 @@ public:
     void AddMarkSnakeRoute(MarkSnake* snake);
     void doSnakeOperate();
     void clearMarkSnake();
+    // The mouse's route from its start tile: its tiles learn they may be dug, its borders and
+    // home are drawn. A new mouse enters at the start only while no cover stands there; until
+    // then the start keeps its route.
+    void AddMarkMouseRoute(MarkMouse* mouse);
+    void AddMarkMouseAgain(const creature_route::Route& route);
+    void markMouseDighole();
+    void doMouseRouteTishi();
+    void clearMarkMouse();
 
     // Effects on the effect layer.
     void PlayDestroyEffect(bool visible, int kind);

@@ -35,9 +35,9 @@ void GameObject::countDuyeKill() {
     if (board_) ++board_->attempt.duyeKillCount;
 }
 
-// The mice fill this in.
+// Only a tile of a mouse's route is dug.
 bool GameObject::usableMouseRoute() const {
-    return false;
+    return map_ && map_->isMouseRoute();
 }
 
 void GameObject::setMapState(int state) {

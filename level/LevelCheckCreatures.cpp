@@ -1,8 +1,9 @@
-// The creatures' checks: 2 x 2 blocks, strengths and creature goals.
+// The creatures' checks: 2 x 2 blocks, mouse routes and creature goals.
 #include "level/LevelCheckCreatures.h"
 
 #include <cstdio>
 
+#include "level/CreatureRoute.h"
 #include "level/LevelCodes.h"
 
 namespace creature_check {
@@ -46,6 +47,22 @@ Blocks blocksOf(const ChengyuInfo& info, int code) {
     }
     return out;
 }
+// The mice that cannot be made: no start tile under them, or a route that reaches no home.
+std::vector<std::pair<int, int>> lostMice(const ChengyuInfo& info) {
+    std::vector<std::pair<int, int>> out;
+    auto tile = [&info](int r, int c) {
+        return r >= 0 && r < N && c >= 0 && c < N ? info.mapGrid[r][c] : 0;
+    };
+    for (int r = 0; r < N; ++r) {
+        for (int c = 0; c < N; ++c) {
+            if (info.markGrid[r][c] != kMarkMouse || !info.mapGrid[r][c]) continue;
+            bool home = info.mapGrid[r][c] == kMapMouseStart &&
+                        creature_route::reachesHome(creature_route::mouseRoute({r, c}, tile), tile);
+            if (!home) out.emplace_back(r, c);
+        }
+    }
+    return out;
+}
 }  // namespace
 
 void addFaults(const ChengyuInfo& info, std::vector<LevelFault>& out) {
@@ -63,9 +80,15 @@ void addFaults(const ChengyuInfo& info, std::vector<LevelFault>& out) {
             out.push_back({"three", 0, 0, kind.code, line});
         }
     }
+    for (auto [r, c] : lostMice(info)) {
+        char line[64];
+        std::snprintf(line, sizeof line, "row %d column %d: mouse has no route to a home", r, c);
+        out.push_back({"three", r, c, kMarkMouse, line});
+    }
 }
 
 void mend(ChengyuInfo& info) {
+    for (auto [r, c] : lostMice(info)) info.markGrid[r][c] = kMarkNone;
     for (const BigKind& kind : kBigKinds) {
         // A cell freed here may leave its neighbour without room in turn.
         for (Blocks b = blocksOf(info, kind.code); !b.homeless.empty();

@@ -7,7 +7,8 @@
 
 namespace creature_check {
 
-// Pigs and bears without room, and goals that count other creatures than the board holds.
+// Pigs and bears without room, mice without a way home, and goals that count other creatures
+// than the board holds.
 void addFaults(const ChengyuInfo& info, std::vector<LevelFault>& out);
 void mend(ChengyuInfo& info);
 

@@ -20,8 +20,11 @@ bool playable(eng::Armature* armature, const std::string& movement) {
 }  // namespace
 
 eng::Armature* makeArmature(const std::string& name) {
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("img/armature/" + name +
-                                                                 ".ExportJson");
+    return makeArmature(name, "img/armature/" + name + ".ExportJson");
+}
+
+eng::Armature* makeArmature(const std::string& name, const std::string& file) {
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
     return eng::Armature::create(name);
 }
 

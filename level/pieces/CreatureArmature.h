@@ -10,6 +10,8 @@ namespace creature {
 
 // The armature `name` of "img/armature/<name>.ExportJson" (the file is read once).
 eng::Armature* makeArmature(const std::string& name);
+// The armature `name` of another folder's file ("img/mouse/dishu.ExportJson").
+eng::Armature* makeArmature(const std::string& name, const std::string& file);
 // The same, added to `parent` at `at`.
 eng::Armature* attachArmature(eng::Node* parent, const std::string& name, const eng::Vec2& at);
 // Plays `movement` once and calls `done` when it completes. A missing armature or movement is

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/CellSprite.h"
+#include "level/CreatureRoute.h"
 
 class MapSprite : public CellSprite {
 public:
@@ -18,4 +19,20 @@ public:
     void PlayBackgroundXiaochu(int kind);
     // The block is gone: the cell forgets it and collects the block goal; the sprite leaves.
     void clear();
+
+    // Mouse routes: only a tile on a mouse's route is dug. Its borders (sides 0 top, 1 bottom,
+    // 2 left, 3 right) carry hidden hint copies that the route hint lights after `delay`; the
+    // home pulses. A start whose cell is covered keeps the route of the mouse waiting to enter.
+    void setMouseRoute() { mouseRoute_ = true; }
+    bool isMouseRoute() const { return mouseRoute_; }
+    void addRouteBorder(int side);
+    void addHomeRing();
+    void showRouteHint(float delay);
+    void setWaitingMouse(creature_route::Route route) { waiting_ = std::move(route); }
+    bool hasWaitingMouse() const { return !waiting_.empty(); }
+    creature_route::Route takeWaitingMouse() { return std::move(waiting_); }
+
+private:
+    bool mouseRoute_ = false;
+    creature_route::Route waiting_;
 };

@@ -5,6 +5,7 @@
 #include "level/pieces/MarkBall.h"
 #include "level/pieces/MarkBear.h"
 #include "level/pieces/MarkJam.h"
+#include "level/pieces/MarkMouse.h"
 #include "level/pieces/MarkPig.h"
 #include "level/pieces/MarkSnake.h"
 #include "level/pieces/MarkVine.h"
@@ -32,6 +33,8 @@ MarkSprite* createMark3(int kind, int hp) {
         case kMarkVineMin + 1:
         case kMarkVineMax:
             return MarkVine::createCard(kind);
+        case kMarkMouse:
+            return MarkMouse::createCard();
         default:
             return MarkSprite::createCard(kind);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "level/pieces/CreatureArmature.h"
 #include "level/pieces/CreatureLooks.h"
+#include "level/pieces/RouteCell.h"
 
 namespace {
 constexpr float kBiteDelay = 0.1f, kCrawl = 0.5f, kShrink = 0.35f;
@@ -59,10 +60,7 @@ void MarkSnake::updateBar() {
 }
 
 GameObject* MarkSnake::routeCell(int index) const {
-    GameObject* cell = getOwner();
-    GameLayer* board = cell ? cell->getBoard() : nullptr;
-    if (!board || index < 0 || index >= int(route_.size())) return nullptr;
-    return board->getObject(route_[index].row, route_[index].col);
+    return routeCellOf(*this, route_, index);
 }
 
 void MarkSnake::hit() {

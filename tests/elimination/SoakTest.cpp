@@ -36,17 +36,19 @@ const TinyLevel kEveryCover = {
      {"one", "11111111 13311111 11111111 13111111 11111111 13111111 11111111 11111111"},
      {"weilan", "00000000 00000000 00000000 00000000 00600800 00000000 00000000 00000000"}}};
 
-// Creatures that act on their own: a pig and a bear (2 x 2), and a snake whose track ends at a
-// stone, so that it crawls and is hit but never bites (a bite would end the play).
+// Creatures that act on their own: a pig and a bear (2 x 2), a snake whose track ends at a
+// stone, so that it crawls and is hit but never bites (a bite would end the play), and mice
+// that walk home one after the other.
 const TinyLevel kCreatures = {
     {"- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -", "- - - - - - - -",
      "- - - - - - - -", "- - - - - - - -", "- - - - - - - -"},
-    {{"three", "NN000000 NN000000 00000000 0000UU00 0000UU00 00000000 V0000000 00000000"},
-     {"one", "11111111 11111111 11111111 11111111 11111111 11111111 1AAAAAA1 11111111"},
+    {{"three", "NN000000 NN000000 00000000 0000UU00 0000UU00 00000000 V0000000 T0000000"},
+     {"one", "11111111 11111111 11111111 11111111 11111111 11111111 1AAAAAA1 45555561"},
      {"two", "11111111 11111111 11111111 11111111 11111111 11111111 111111A1 11111111"},
      {"pig_hp", "6"},
      {"bear_hp", "6"},
-     {"snake_hp", "4"}}};
+     {"snake_hp", "4"},
+     {"mouse", "5"}}};
 
 // Specials side by side, so that every kind of combination comes up.
 const TinyLevel kSpecials = {

@@ -1,4 +1,5 @@
-// The 2 x 2 creatures' faults in a level: what the check reports and what the board plays.
+// The faults of pigs, bears and mice in a level: what the check reports and what the board
+// plays instead.
 #include <gtest/gtest.h>
 
 #include "level/LevelCheck.h"
@@ -18,7 +19,7 @@ std::vector<std::string> faultTexts(const ChengyuInfo& info) {
     return out;
 }
 
-// "three" codes: 'N' 23 pig, 'U' 30 bear.
+// "three" codes: 'N' 23 pig, 'T' 29 mouse, 'U' 30 bear; "one": 4 start, 5 route, 6 home.
 struct CheckCase {
     const char* name;
     LevelEntries entries;
@@ -39,6 +40,15 @@ const CheckCase kCases[] = {
      {{"one", "111 111"}, {"three", "UUU UUU"}, {"bear_num", "1"}, {"bear_hp", "2"}},
      {"row 0 column 2: bear has no room", "row 1 column 2: bear has no room"},
      "UU0 UU0"},
+    {"mouseGoesHome", {{"one", "456 111"}, {"three", "T00 000"}, {"mouse", "1"}}, {}, ""},
+    {"mouseWithoutHome",
+     {{"one", "455 111"}, {"three", "T00 000"}},
+     {"row 0 column 0: mouse has no route to a home"},
+     "000 000"},
+    {"mouseWithoutStart",
+     {{"one", "156 111"}, {"three", "0T0 000"}},
+     {"row 0 column 1: mouse has no route to a home"},
+     "000 000"},
     {"noCreatureNoStrength", {{"one", "11"}, {"pig_hp", "0"}}, {}, ""},
 };
 

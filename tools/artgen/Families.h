@@ -41,5 +41,6 @@ void drawCellCreatures(ArtWriter& out);      // fur balls, worms, jam, vines
 void drawSpecialPieces(ArtWriter& out);  // special pieces, conveyors, rescue animals
 void drawPigsAndBears(ArtWriter& out);       // boars and bears, their bars and healing glow
 void drawSnake(ArtWriter& out);              // the snake's armature, bar and route tiles
+void drawMouse(ArtWriter& out);              // the mouse's armature, route tiles and marks
 
 }  // namespace art

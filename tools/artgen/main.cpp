@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     art::drawSpecialPieces(out);
     art::drawPigsAndBears(out);
     art::drawSnake(out);
+    art::drawMouse(out);
     art::drawDialogFrames(out);
     art::drawDialogEffects(out);
     art::drawStartScreen(out);

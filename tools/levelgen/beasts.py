@@ -3,14 +3,15 @@
 
 A pig or bear fills a 2 x 2 block coded alike ('N' = 23 pig, 'U' = 30 bear); its first cell in
 reading order is the anchor. A snake ('V' = 31) crawls along the snake route tiles ('A' = 10 in
-the "one" rows) from its cell; at the route's end it bites and the attempt is lost. Codes as in
-obstacles.py.
+the "one" rows) from its cell; at the route's end it bites and the attempt is lost. A mouse
+('T' = 29) stands on a start tile ('4'); its route runs along route tiles ('5') to a home ('6'),
+and it walks each turn as far as the cells ahead of it were dug. Codes as in obstacles.py.
 """
 
 from levels import Level, rect
 from obstacles import BOX1, BOX2, grid
 
-PIG, BEAR, SNAKE = "N", "U", "V"
+PIG, BEAR, SNAKE, MOUSE = "N", "U", "V", "T"
 
 
 def snakes(hp):
@@ -94,4 +95,32 @@ LEVELS = [
           covers=grid(".........", ".2222222.", ".2.V...2.", ".2.....2.", ".2.....2.",
                       ".2.....2.", ".2.....2.", ".2222222.", "........."),
           extra=snakes(5)),
+    # 84: mice. Matches on the route ahead of the mouse dig it; the mouse walks home.
+    Level(84, ["111111111", "111111111", "111111111", "111111111", "114555611", "111111111",
+               "111111111", "111111111", "111111111"],
+          score=3000, moves=30, goals={},
+          covers=grid(".........", ".........", ".........", ".........", "..T......",
+                      ".........", ".........", ".........", "........."),
+          extra={"mouse": 1}),
+    # 85: a mouse down a column between boxes, and a fruit.
+    Level(85, ["111111111", "111141111", "111151111", "111151111", "111151111", "111161111",
+               "111111111", "111111111", "111111111"],
+          score=4000, moves=22, goals={5: 16},
+          covers=grid(".........", "....T....", "...1.1...", "...1.1...", "...1.1...",
+                      "...1.1...", ".........", ".........", "........."),
+          extra={"mouse": 1}),
+    # 86: two mice in turn along a route that bends.
+    Level(86, ["111111111", "111111111", "114555111", "111115111", "111115561", "111111111",
+               "111111111", "111111111", "111111111"],
+          score=4500, moves=37, goals={},
+          covers=grid(".........", ".........", "..T......", ".........", ".........",
+                      ".........", ".........", ".........", "........."),
+          extra={"mouse": 2}),
+    # 87: two routes, three mice over blocks.
+    Level(87, ["111111111", "114555611", "111111111", "222222222", "222222222", "111111111",
+               "114555611", "111111111", "111111111"],
+          score=5000, moves=28, goals={},
+          covers=grid(".........", "..T......", ".........", ".........", ".........",
+                      ".........", "..T......", ".........", "........."),
+          extra={"mouse": 3}),
 ]
