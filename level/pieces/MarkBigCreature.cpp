@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int kGlyphW = 9, kGlyphH = 13;  // "img/mark/s_p_shuzi.png": "/0123456789"
+constexpr float kLabelScale = 1.6f;
 }  // namespace
 
 MarkBigCreature* MarkBigCreature::getPart(int i) {
@@ -48,6 +49,7 @@ bool MarkBigCreature::initAnchor(int hp, const std::string& armature, const std:
     addChild(bar_);
     label_ = eng::ui::LabelAtlas::create("", "img/mark/s_p_shuzi.png", kGlyphW, kGlyphH, '/');
     label_->setPosition({70, 14});
+    label_->setScale(kLabelScale);  // the points read at a glance on a phone
     addChild(label_);
     updateBar();
     return true;

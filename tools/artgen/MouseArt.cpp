@@ -178,6 +178,11 @@ void headings(ArtWriter& out) {
 }  // namespace
 
 void drawMouse(ArtWriter& out) {
+    {
+        Canvas icon(kCell, kCell);  // the goal icon
+        mouse(icon.cr(), 1, 1);
+        out.write(icon, "img/mouse/mouse.png");
+    }
     mouseArmature(out);
     routePictures(out);
     headings(out);

@@ -3,6 +3,7 @@
 // the 140-point square of its four cells.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/artgen/ArmatureSheet.h"
 #include "tools/artgen/Canvas.h"
@@ -285,10 +286,23 @@ void basePictures(ArtWriter& out) {
     }
 }
 
+// The goal icons: each creature at half size in one cell.
+void goalIcons(ArtWriter& out) {
+    const std::pair<Draw, const char*> icons[] = {{boar, "img/mark/s_p_sj.png"},
+                                                  {bear, "img/mark/s_bear.png"}};
+    for (const auto& [draw, file] : icons) {
+        Canvas c(kSide / 2, kSide / 2);
+        cairo_scale(c.cr(), 0.5, 0.5);
+        draw(c.cr(), {});
+        out.write(c, file);
+    }
+}
+
 }  // namespace
 
 void drawPigsAndBears(ArtWriter& out) {
     basePictures(out);
+    goalIcons(out);
     boarArmature(out);
     healingArmature(out);
     bearArmature(out);

@@ -94,6 +94,11 @@ void snakePictures(ArtWriter& out) {
         fillShaded(c.cr(), 0, 10, Colour::hex(0x1a3a10), Colour::hex(0x0a1a02), 1);
         out.write(c, "img/mark/s_p_jindu_bg3.png");
     }
+    {
+        Canvas icon(kCell, kCell);  // the goal icon
+        head(icon.cr(), 0.6, 0, 0);
+        out.write(icon, "img/mark/snake_head.png");
+    }
     Canvas c(56, 6);
     roundedRect(c.cr(), 0, 0, 56, 6, 3);
     fillShaded(c.cr(), 0, 6, Colour::hex(0xf0d020), Colour::hex(0x5a4a00), 0.8);

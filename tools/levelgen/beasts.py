@@ -9,7 +9,8 @@ and it walks each turn as far as the cells ahead of it were dug. Codes as in obs
 """
 
 from levels import Level, rect
-from obstacles import BOX1, BOX2, grid
+from creatures import jam
+from obstacles import grid
 
 PIG, BEAR, SNAKE, MOUSE = "N", "U", "V", "T"
 
@@ -123,4 +124,37 @@ LEVELS = [
           covers=grid(".........", "..T......", ".........", ".........", ".........",
                       ".........", "..T......", ".........", "........."),
           extra={"mouse": 3}),
+    # 96: all the creatures mixed. A pig beside a mouse's route, apple trees and fur balls.
+    Level(96, ["111111111", "111111111", "111111111", "111111111", "114555611", "111111111",
+               "111111111", "111111111", "111111111"],
+          score=5000, moves=24, goals={},
+          covers=grid(".........", ".NN...K..", ".NN......", ".........", "..T......",
+                      ".........", "..F...L..", ".........", "........."),
+          extra={**creature("pig", 4, 1), "mouse": 1}),
+    # 97: a bear throwing boxes among jars.
+    Level(97, rect(9, 9), score=5000, moves=18, goals={},
+          covers=grid(".........", "...UU....", "...UU....", ".........", ".P.....P.",
+                      ".........", ".........", "....O....", "........."),
+          extra={**creature("bear", 10, 1), **jam(6)}),
+    # 98: a snake between vines.
+    Level(98, ["1111A1111", "1111A1111", "1111A1111", "1111A1111", "1111A1111", "1111A1111",
+               "1111A1111", "1111A1111", "1111A1111"],
+          score=5500, moves=15, goals={1: 18},
+          covers=grid("....V....", ".........", ".........", ".........", ".........",
+                      ".........", ".........", ".........", "Q.......Q"),
+          extra=snakes(4)),
+    # 99: a pig, a bear and a snake.
+    Level(99, ["111111111", "111111111", "111111111", "111111111", "11111111A", "11111111A",
+               "11111111A", "11111111A", "11111111A"],
+          score=6000, moves=32, goals={},
+          covers=grid(".........", ".NN...UU.", ".NN...UU.", ".........", "........V",
+                      ".........", ".........", ".........", "........."),
+          extra={**creature("pig", 6, 1), **creature("bear", 8, 1), **snakes(2)}),
+    # 100: every kind of creature on one board.
+    Level(100, ["11111111A", "11111111A", "11111111A", "11111111A", "11111111A", "11111111A",
+                "11455561A", "11111111A", "11111111A"],
+           score=6500, moves=36, goals={},
+           covers=grid("F...Q...V", ".NN..UU..", ".NN..UU..", "..K...P..", "....O....",
+                       ".........", "..T......", ".........", "........."),
+           extra={**creature("pig", 6, 1), **creature("bear", 6, 1), "mouse": 1, **snakes(2), "jam_hp": 5}),
 ]
