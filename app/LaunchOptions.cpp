@@ -112,6 +112,13 @@ bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std:
             if (!takeValue(args, out.javaClasspath, error)) return false;
         } else if (isDesktopOption(args[0])) {
             if (!parseDesktopOption(args, out.desktop, error)) return false;
+        } else if (args[0] == "--clipboard") {
+            std::string text;
+            if (!takeValue(args, text, error)) return false;
+            out.clipboard = text;
+        } else if (args[0] == "--server-time") {
+            if (!takeNumber(args, 0, 0x7fffffffL, "server time", out.serverTime, error))
+                return false;
         } else if (args[0] == "--log") {
             if (!takeValue(args, out.log, error)) return false;
         } else if (args[0] == "--server") {

@@ -1,6 +1,7 @@
 // Command-line options of the game binary that do not concern the window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,17 @@ struct LaunchOptions {
     std::string server;
     // Headless: the device time the virtual clock starts at; 0 = now.
     long now = 0;
+    // Text on the clipboard at start (headless: the clipboard the game pastes from).
+    std::optional<std::string> clipboard;
+    // The server time as if the first good answer had carried it; -1: none.
+    long serverTime = -1;
 };
 
 // Reads --headless, --dump-ui, --level N, --seed S, --assets DIR, --data-dir DIR, --log FILE|-,
-// --server BASE, --now T, --java-classpath CP and the desktop stand-in's --app-state TEXT, --pay
-// ok|fail,
-// --login ok|fail, --input TEXT; fills in the defaults (a headless game pays without asking);
-// false with `error` set for a malformed or unknown option. The window's options are taken out
-// of `args` first.
+// --server BASE, --now T, --java-classpath CP and the desktop stand-in's --app-state TEXT,
+// --pay ok|fail, --login ok|fail, --input TEXT, --clipboard TEXT and --server-time T; fills in
+// the defaults (a headless game pays without asking); false with `error` set for a malformed or
+// unknown option. The window's options are taken out of `args` first.
 bool parseLaunchOptions(std::vector<std::string>& args, LaunchOptions& out, std::string& error);
 // $XDG_DATA_HOME/orchardpop, else ~/.local/share/orchardpop.
 std::string defaultDataDir();

@@ -1,11 +1,16 @@
 // Headless script runner.
 #include "app/ScriptRunner.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <chrono>
 #include <cmath>
 #include <memory>
 
 #include "app/UiDump.h"
+#include "app/base/GameGlobals.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
@@ -18,6 +23,7 @@ using namespace eng;
 
 namespace {
 constexpr double kDefaultSceneWait = 20;
+constexpr double kDefaultNetWait = 10;
 
 double frameInterval() {
     return Director::getInstance()->getAnimationInterval();
@@ -55,6 +61,15 @@ bool inputLine(const std::string& command, std::istringstream& args, ScriptRunne
     return true;
 }
 
+// An optional number of seconds ending the line; false when something else is there.
+bool optionalSeconds(std::istringstream& args, double& seconds) {
+    std::string limit;
+    if (!(args >> limit)) return true;
+    char* end = nullptr;
+    seconds = std::strtod(limit.c_str(), &end);
+    return !*end && std::isfinite(seconds) && seconds >= 0 && nothingMore(args);
+}
+
 bool sceneLine(std::istringstream& args, ScriptRunner::Step& step, std::string& error) {
     std::string name;
     double seconds = kDefaultSceneWait;
@@ -62,14 +77,9 @@ bool sceneLine(std::istringstream& args, ScriptRunner::Step& step, std::string& 
         error = "scene needs a scene name";
         return false;
     }
-    std::string limit;
-    if (args >> limit) {
-        char* end = nullptr;
-        seconds = std::strtod(limit.c_str(), &end);
-        if (*end || !std::isfinite(seconds) || seconds < 0 || !nothingMore(args)) {
-            error = "scene takes a name and at most a number of seconds";
-            return false;
-        }
+    if (!optionalSeconds(args, seconds)) {
+        error = "scene takes a name and at most a number of seconds";
+        return false;
     }
     auto waited = std::make_shared<long>(0);
     const long limitFrames = std::lround(seconds / frameInterval());
@@ -113,24 +123,53 @@ bool tapLine(std::istringstream& args, ScriptRunner::Step& step, std::string& er
     };
     return true;
 }
-// Waits (at most 10 s of real time) until every request sent has been answered, then lets the
-// answers' handlers run on the next frame: headless frames take microseconds, an exchange does not.
+
+// Holds the virtual clock while a server exchange is under way (at most S seconds of real time),
+// then runs one frame, which hands the answers to their handlers: headless frames take
+// microseconds, an exchange does not.
 bool netLine(std::istringstream& args, ScriptRunner::Step& step, std::string& error) {
-    if (!nothingMore(args)) {
-        error = "net takes nothing";
+    double seconds = kDefaultNetWait;
+    if (!optionalSeconds(args, seconds)) {
+        error = "net takes at most a number of seconds";
         return false;
     }
-    auto waited = std::make_shared<bool>(false);
-    step = [waited](std::string& why) {
-        if (*waited) return ScriptRunner::Status::Done;
-        if (!HttpClient::getInstance()->waitIdle(std::chrono::seconds(10))) {
-            why = "net: no answer within 10 s";
+    auto answered = std::make_shared<bool>(false);
+    const std::chrono::milliseconds limit(std::llround(seconds * 1000));
+    step = [limit, answered](std::string& why) {
+        if (*answered) return ScriptRunner::Status::Done;
+        if (!HttpClient::getInstance()->waitIdle(limit)) {
+            why = "network still busy";
             return ScriptRunner::Status::Failed;
         }
-        *waited = true;
+        *answered = true;
         return ScriptRunner::Status::Running;
     };
     return true;
+}
+
+void printAudio(std::ostream& out) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
+    auto pathOrNull = [&json](const std::string& path) {
+        if (path.empty()) {
+            json.Null();
+        } else {
+            json.String(path.c_str());
+        }
+    };
+    json.StartObject();
+    json.Key("frame"), json.Int64(int64_t(Director::getInstance()->getTotalFrames()));
+    json.Key("audio"), json.StartObject();
+    json.Key("music"), pathOrNull(audio->backgroundMusic());
+    json.Key("playing"), json.Bool(audio->isBackgroundMusicPlaying());
+    json.Key("musicOn"), json.Bool(music_enable_);
+    json.Key("effectsOn"), json.Bool(effect_enable_);
+    json.Key("effects"), json.Uint(audio->effectsPlayed());
+    json.Key("lastEffect"), pathOrNull(audio->lastEffect());
+    json.EndObject();
+    json.EndObject();
+    out << buffer.GetString() << std::endl;
 }
 }  // namespace
 
@@ -152,6 +191,17 @@ void ScriptRunner::addBuiltIns() {
     addCommand("scene", sceneLine);
     addCommand("tap", tapLine);
     addCommand("net", netLine);
+    addCommand("audio", [this](std::istringstream& args, Step& step, std::string& error) {
+        if (!nothingMore(args)) {
+            error = "audio takes nothing";
+            return false;
+        }
+        step = [this](std::string&) {
+            printAudio(out_);
+            return Status::Done;
+        };
+        return true;
+    });
     addCommand("ui", [this](std::istringstream& args, Step& step, std::string& error) {
         if (!nothingMore(args)) {
             error = "ui takes nothing";

@@ -1,7 +1,8 @@
 // Plays a script headless on the virtual clock: the window's input lines ("wait", "frames",
 // "touch", "swipe", "back", "menu"; "shot" is skipped) and the game's own lines: "scene NAME [S]"
-// waits for a scene, "tap NAME" touches a widget by name, "ui" prints the widgets. Commands are
-// a table: a new one is one `addCommand`.
+// waits for a scene, "tap NAME" touches a widget by name, "ui" prints the widgets, "net [S]"
+// waits (in real time, the virtual clock held) for the server exchanges under way, "audio"
+// prints what the audio plays. Commands are a table: a new one is one `addCommand`.
 #pragma once
 
 #include <functional>

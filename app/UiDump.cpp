@@ -122,6 +122,7 @@ void UiDump::print(std::ostream& out) {
             json.Key("y"), json.Int64(std::lround(at.y));
             if (auto* bar = dynamic_cast<ui::LoadingBar*>(w))
                 json.Key("percent"), json.Int64(std::lround(bar->getPercent()));
+            json.Key("tag"), json.Int(w->getTag());
             json.EndObject();
             out << buffer.GetString() << '\n';
             ++count;

@@ -22,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Usage.h"
+#include "engine/input/Clipboard.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "engine/platform/sdl/SdlApp.h"
 #include "engine/textures/SpriteFrame.h"
@@ -29,6 +30,7 @@
 #include "level/LevelReader.h"
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
+#include "platform/GlobalSchedule.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniJavaSide.h"
@@ -43,7 +45,7 @@ const eng::Usage kUsage(
     "                  [--screenshot FILE] [--script FILE] [--assets DIR] [--data-dir DIR]\n"
     "                  [--log FILE|-] [--java-classpath CP] [--app-state TEXT]\n"
     "                  [--pay ok|fail] [--login ok|fail] [--input TEXT] [--server BASE]\n"
-    "                  [--now T]\n"
+    "                  [--now T] [--clipboard TEXT] [--server-time T]\n"
     "  --level N          open level N (1 to 300) at once, without the map\n"
     "  --seed S           seed the boards' colours with S, so that a script replays\n"
     "  --headless         run without a window\n"
@@ -51,7 +53,7 @@ const eng::Usage kUsage(
     "  --window WxH       window size in points (default 405x720)\n"
     "  --screenshot FILE  write the last frame as a PNG file\n"
     "  --script FILE      play input lines on the virtual clock (see README.md); headless\n"
-    "                     also scene NAME [S], tap NAME and ui lines\n"
+    "                     also scene NAME [S], tap NAME, ui, net [S] and audio lines\n"
     "  --dump-ui          headless: print the shown scene's widgets when the run ends\n"
     "  --assets DIR       asset root (default: the source tree's assets/)\n"
     "  --data-dir DIR     writable folder (default: $XDG_DATA_HOME/orchardpop, else\n"
@@ -62,6 +64,8 @@ const eng::Usage kUsage(
     "  --app-state TEXT   the stand-in's application state, characters 0 and 1\n"
     "  --pay ok|fail, --login ok|fail, --input TEXT\n"
     "                     how the stand-in answers payments, logins and text input\n"
+    "  --clipboard TEXT   text on the clipboard at start (headless: the only clipboard)\n"
+    "  --server-time T    as if the first server answer had carried the time T (seconds)\n"
     "  --server BASE      http(s)://host[:port] of the game and account server (default: the\n"
     "                     build's settings; ./play starts a local orchard-server)\n"
     "  --now T            headless: device time starts at T (default now) and moves with the\n"
@@ -97,10 +101,17 @@ bool chooseJavaSide(const LaunchOptions& opts) {
     return true;
 }
 
+// --server-time: taken on the clocks the run goes by, before the first frame, as if the first
+// answer had come at once.
+void takeServerTime(long serverTime) {
+    if (serverTime >= 0) GlobalSchedule::setServerTime(int32_t(serverTime));
+}
+
 // Without a script, runs the frames (forever for -1); with one, plays it and stops after its
 // last line. A bad line, or one that fails, ends the run with exit 2.
-int runHeadless(const eng::WindowOptions& window, bool dumpUi, long now) {
+int runHeadless(const eng::WindowOptions& window, bool dumpUi, long now, long serverTime) {
     LockStep::useVirtualClock(now);
+    takeServerTime(serverTime);
     int status = 0;
     AppDelegate app(eng::Size(640, 1136));
     app.applicationDidFinishLaunching();
@@ -158,7 +169,8 @@ void openLog(const LaunchOptions& opts) {
     if (!eng::setLogFile(path, error)) tellPlayer(error + "; the log goes to standard error");
 }
 
-int runWindow(const eng::WindowOptions& window) {
+int runWindow(const eng::WindowOptions& window, long serverTime) {
+    takeServerTime(serverTime);
     AppDelegate app(eng::Size(float(window.width), float(window.height)));
     eng::WindowHooks hooks;
     hooks.launch = [&app] { app.applicationDidFinishLaunching(); };
@@ -198,8 +210,10 @@ int main(int argc, char** argv) {
     LoadingScene::directLevel_ = opts.level;
     GameLayer::setFixedSeed(opts.seed);
     if (!chooseJavaSide(opts)) return 1;
+    if (opts.clipboard) eng::Clipboard::getInstance()->setText(*opts.clipboard);
     // Families of pictures drawn into one texture each, so that the board's pieces draw in a
     // few batches. Loaded once the game will run, whose frames release what loading made.
     eng::SpriteFrameCache::getInstance()->addAtlases("img/atlases.json");
-    return opts.headless ? runHeadless(window, opts.dumpUi, opts.now) : runWindow(window);
+    return opts.headless ? runHeadless(window, opts.dumpUi, opts.now, opts.serverTime)
+                         : runWindow(window, opts.serverTime);
 }

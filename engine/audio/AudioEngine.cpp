@@ -28,6 +28,7 @@ std::string AudioEngine::resolve(const std::string& file) const {
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     musicState_ = State::Playing;
+    music_ = file;
     std::string path = resolve(file);
     if (!path.empty()) backend_->playBackgroundMusic(path, loop);
 }
@@ -46,6 +47,7 @@ void AudioEngine::resumeBackgroundMusic() {
 
 void AudioEngine::stopBackgroundMusic() {
     musicState_ = State::Stopped;
+    music_.clear();
     backend_->stopBackgroundMusic();
 }
 
@@ -79,6 +81,7 @@ void AudioEngine::end() {
     backend_->end();
     setBackend(nullptr);
     musicState_ = State::Stopped;
+    music_.clear();
 }
 
 }  // namespace eng

@@ -35,6 +35,8 @@ public:
     void resumeBackgroundMusic();
     void stopBackgroundMusic();
     bool isBackgroundMusicPlaying() const { return musicState_ == State::Playing; }
+    // The music last asked for, as it was named; empty once stopped.
+    const std::string& backgroundMusic() const { return music_; }
     bool isBackgroundMusicPaused() const { return musicState_ == State::Paused; }
     void setBackgroundMusicVolume(float v);
     float getBackgroundMusicVolume() const { return musicVolume_; }
@@ -63,7 +65,7 @@ private:
     bool silent_ = true;
     std::unordered_set<std::string> lookedUp_;
     State musicState_ = State::Stopped;
-    std::string lastEffect_;
+    std::string lastEffect_, music_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     unsigned effectsPlayed_ = 0;
 };

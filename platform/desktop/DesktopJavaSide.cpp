@@ -7,6 +7,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/input/Clipboard.h"
 #include "platform/JavaCallbacks.h"
 #include "platform/desktop/DesktopDialog.h"
 #include "platform/desktop/DesktopInputDialog.h"
@@ -54,6 +55,12 @@ DesktopJavaSide::DesktopJavaSide(DesktopOptions options) : options_(std::move(op
              return std::optional<std::string>("");
          }},
         {"openInput", [this](const JavaCall&) { return openInput(); }},
+        {"toClipboard",
+         [](const JavaCall& c) {
+             eng::Clipboard::getInstance()->setText(c.textArg);
+             return std::optional<std::string>("");
+         }},
+        {"checkClipboard", [](const JavaCall&) { return checkClipboard(); }},
         {"loadHeadImg",
          [this](const JavaCall& c) {
              heads_.load(c.textArg);
@@ -133,6 +140,13 @@ std::optional<std::string> DesktopJavaSide::openInput() {
     } else {
         DesktopInputDialog::showInput(typed);
     }
+    return std::string();
+}
+
+// A code the player copied comes back as if typed; an empty clipboard answers nothing.
+std::optional<std::string> DesktopJavaSide::checkClipboard() {
+    const std::string text = eng::Clipboard::getInstance()->text();
+    if (!text.empty()) afterCall([text] { java_callbacks::inputResult(text); });
     return std::string();
 }
 

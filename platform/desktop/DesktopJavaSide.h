@@ -29,6 +29,7 @@ private:
     std::optional<std::string> buyCoin(const JavaCall& c);
     std::optional<std::string> accountLogin();
     std::optional<std::string> openInput();
+    static std::optional<std::string> checkClipboard();
     // Only once a login has succeeded does the desktop have an outside account.
     std::optional<std::string> accountValue(const std::string& value) const;
 

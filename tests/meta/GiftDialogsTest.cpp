@@ -8,6 +8,7 @@
 
 #include "app/base/ZhuyanLayer.h"
 #include "engine/base/Director.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
@@ -70,6 +71,14 @@ protected:
     }
     static std::string atlasText(MetaDialog* d, const std::string& name) {
         return dynamic_cast<eng::ui::LabelAtlas*>(d->widget(name))->getStringValue();
+    }
+    // A touch on the widget's centre through the real touch path.
+    static void tap(eng::ui::Widget* w) {
+        const eng::Size size = w->getContentSize();
+        const eng::Vec2 at = w->convertToWorldSpace({size.width / 2, size.height / 2});
+        auto* touches = eng::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(0, at);
+        touches->touchEnded(0, at);
     }
     static bool inScene(eng::Node* dialog) {
         return dialog->getParent() && dialog->getParent()->getParent();
@@ -333,6 +342,9 @@ TEST_F(GiftDialogsTest, TheInviteDialogShowsTheOwnCodeAndTellsGuestsAndRefusals)
     const std::string code = Util::getCodeById(12345678);
     EXPECT_EQ(atlasText(d.get(), "AtlasLabel_id"), InviteCodeLayer::shownCode(code));
     EXPECT_TRUE(d->widget("Button_invite")->isVisible());  // state character 5 is "1"
+    HeadlessRunner::seconds(1);                            // grown in: touches land
+    tap(d->widget("Button_copy_yqm"));
+    EXPECT_EQ(eng::Clipboard::getInstance()->text(), code);
     d->button("Button_input")->setTitleText("1234 5678 9012");
     d->lingquFunc();  // a guest: nothing is sent
     EXPECT_EQ(icons(d.get(), "invite_youke.png"), 1);
@@ -376,5 +388,8 @@ TEST_F(GiftDialogsTest, TheShareLinkCarriesTheIdInBase64) {
     auto* url = dynamic_cast<eng::ui::Label*>(d->widget("Label_url"));
     EXPECT_NE(url->getStringValue().find("/s.htm?c=MTIzNDU2Nzg="), std::string::npos);
     EXPECT_TRUE(d->polling());
+    HeadlessRunner::seconds(1);
+    tap(d->widget("Button_copyurl"));
+    EXPECT_EQ(eng::Clipboard::getInstance()->text(), url->getStringValue());
 }
 }  // namespace

@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <regex>
 
+#include "net/Util.h"
 #include "tests/meta/MetaFixture.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -31,12 +34,12 @@ TEST_F(ScriptTest, WaitsForTheMapAndPrintsItsWidgets) {
     EXPECT_NE(run.out.find("\"scene\":\"LevelScene1\",\"layout\":\"publish/level_uin_1.json\","
                            "\"name\":\"Button_2\",\"type\":\"Button\",\"visible\":true,"
                            "\"enabled\":true,\"touchable\":true,\"text\":\"1\","
-                           "\"image\":\"img/level_btn_curr.png\",\"x\":300,\"y\":150}"),
+                           "\"image\":\"img/level_btn_curr.png\",\"x\":300,\"y\":150,\"tag\":-1}"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\"name\":\"ProgressBar_star\",\"type\":\"LoadingBar\""),
               std::string::npos);
-    EXPECT_NE(run.out.find("\"percent\":0}"), std::string::npos);
+    EXPECT_NE(run.out.find("\"percent\":0,\"tag\":-1}"), std::string::npos);
     EXPECT_NE(run.out.find(",\"scene\":\"LevelScene1\",\"widgets\":"), std::string::npos);
 }
 
@@ -75,6 +78,8 @@ TEST_F(ScriptTest, ABadScriptEndsWithItsLineAndExitTwo) {
         {"tap Button_kaishi\n", "line 1: no visible widget Button_kaishi"},  // still loading
         {"scene GameScene 1\n", "line 1: scene GameScene not reached within 1 s"},
         {"ui now\n", "line 1: ui takes nothing"},
+        {"net soon\n", "line 1: net takes at most a number of seconds"},
+        {"audio 1\n", "line 1: audio takes nothing"},
     };
     for (const auto& c : cases) {
         ToolRun run = play(c.script);
@@ -118,6 +123,85 @@ TEST_F(ScriptTest, TheExitQuestionEndsTheGameWithTheDatabaseComplete) {
     sqlite3_close(db);
     EXPECT_EQ(check, "ok");
     EXPECT_GE(tables, 10);
+}
+
+// The coins on the map's counter in the last "ui" dump of `out` before `before`.
+int mapCoins(const std::string& out, size_t before = std::string::npos) {
+    const std::string head = out.substr(0, before);
+    static const std::regex counter("\"name\":\"AtlasLabel_5\"[^}]*\"text\":\"(\\d+)\"");
+    int coins = -1;
+    for (std::sregex_iterator it(head.begin(), head.end(), counter), end; it != end; ++it)
+        coins = std::stoi((*it)[1]);
+    return coins;
+}
+
+// A code pasted from the clipboard goes to orchard-server in upper case; its answer flies to the
+// counters and the dialog closes itself.
+TEST_F(ScriptTest, ARedeemCodeFromTheClipboardIsPaidByTheServer) {
+    LocalServer server(dataDir(), {"--redeem", "ABCDE12345=gold:100,hammer:2"});
+    ASSERT_TRUE(server.running());
+    ToolRun run = play(
+        "scene LevelScene1\nnet\nwait 1.5\nui\ntap Button_caidan\nwait 0.5\ntap Button_duihuan\n"
+        "wait 1.2\nui\ntap Button_lingqu\nnet\nwait 1.2\nui\nwait 5\nui\naudio\n",
+        "--server " + server.base() + " --clipboard abcde12345");
+    ASSERT_EQ(run.status, 0) << errors();
+    const size_t pasted = run.out.find(
+        "\"layout\":\"publish/redeem_ui.json\",\"name\":\"Button_input\",\"type\":\"Button\","
+        "\"visible\":true,\"enabled\":true,\"touchable\":true,\"text\":\"abcde12345\"");
+    ASSERT_NE(pasted, std::string::npos) << run.out;
+    bool sent = false;
+    for (const std::string& r : server.requests())
+        sent = sent || r.find("\"redeemcode\":\"ABCDE12345\"") != std::string::npos;
+    EXPECT_TRUE(sent);
+    const size_t last = run.out.rfind("{\"frame\"", run.out.rfind("\"widgets\":"));
+    EXPECT_EQ(mapCoins(run.out), mapCoins(run.out, pasted) + 100);
+    EXPECT_EQ(run.out.find("publish/redeem_ui.json", last), std::string::npos);
+    EXPECT_NE(run.out.find("\"audio\":{\"music\":\"music/layer/mapbg.mp3\",\"playing\":true,"
+                           "\"musicOn\":true,\"effectsOn\":true,\"effects\":"),
+              std::string::npos)
+        << run.out;
+}
+
+// A logged-in player enters a friend's invite code (pasted, in groups of four): the server pays
+// 50 coins and the greeting of an accepted code opens over the dialog.
+TEST_F(ScriptTest, AFriendsInviteCodeIsPaidByTheServerAndGreeted) {
+    LocalServer server(dataDir());
+    ASSERT_TRUE(server.running());
+    const std::string base = " --server " + server.base();
+    ASSERT_EQ(
+        play("scene LevelScene1\nnet\n", "--data-dir '" + dataDir() + "friend'" + base).status, 0);
+    const ToolRun id =
+        runTool("orchard-prefs", "--data-dir '" + dataDir() + "friend' get 23 2>/dev/null");
+    const std::string code = Util::getCodeById(uint32_t(std::stoul(id.out)));
+    ASSERT_EQ(play("scene LevelScene1\nnet\n", base).status, 0) << errors();
+    ASSERT_EQ(
+        runTool("orchard-prefs", "--data-dir '" + dataDir() + "' set 27 3 2>/dev/null").status, 0);
+    const std::string pasted =
+        code.substr(0, 4) + " " + code.substr(4, 4) + " " + code.substr(8, 4);
+    ToolRun run = play(
+        "scene LevelScene1\nnet\nwait 1.5\nui\ntap Button_caidan\nwait 0.5\ntap Button_invite\n"
+        "wait 1.2\ntap invite_ui/Button_lingqu\nnet\nwait 1.2\nui\n",
+        base + " --clipboard '" + pasted + "'");
+    ASSERT_EQ(run.status, 0) << errors();
+    const size_t greeting = run.out.find(
+        "\"layout\":\"publish/"
+        "reward_ui.json\",\"name\":\"Image_text_invite\",\"type\":\"ImageView\","
+        "\"visible\":true");
+    ASSERT_NE(greeting, std::string::npos) << run.out;
+    EXPECT_EQ(mapCoins(run.out), mapCoins(run.out, run.out.find("\"widgets\":")) + 50);
+}
+
+TEST_F(ScriptTest, TheServerTimeGivenAtStartOffersTheSignInAndNetRunsOneFrame) {
+    // The first run makes the store; the second starts past level 1 with a server time.
+    ASSERT_EQ(play("scene LevelScene1\n").status, 0) << errors();
+    ASSERT_EQ(runTool("orchard-prefs", "--data-dir '" + dataDir() + "' set 8 5 2>/dev/null").status,
+              0);
+    ToolRun run = play("scene LevelScene1\nnet 1\nwait 2.5\nui\n", "--server-time 1700000000");
+    ASSERT_EQ(run.status, 0) << errors();
+    const std::regex day3(
+        "\"layout\":\"publish/qiandao_ui.json\",\"name\":\"Button_3\",[^}]*"
+        "\"tag\":2\\}");
+    EXPECT_TRUE(std::regex_search(run.out, day3)) << run.out;
 }
 
 }  // namespace

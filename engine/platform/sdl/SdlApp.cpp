@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/platform/sdl/FrameClock.h"
+#include "engine/input/Clipboard.h"
 #include "engine/platform/headless/InputScript.h"
+#include "engine/platform/sdl/FrameClock.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -189,6 +192,14 @@ int runWindow(const WindowOptions& options, const WindowHooks& hooks) {
     d->setFrameSize(window.pixelSize());
     d->setRenderer(&window.renderer());
     AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudio>());
+    Clipboard::getInstance()->setBackend(
+        {[] {
+             char* text = SDL_GetClipboardText();
+             std::string copy = text ? text : "";
+             SDL_free(text);
+             return copy;
+         },
+         [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     if (hooks.launch) hooks.launch();
 
     int rc = 0;
@@ -208,6 +219,7 @@ int runWindow(const WindowOptions& options, const WindowHooks& hooks) {
         log("wrote %s", options.screenshot.c_str());
     }
     AudioEngine::getInstance()->end();
+    Clipboard::getInstance()->setBackend({});
     d->setRenderer(nullptr);
     return rc;
 }
