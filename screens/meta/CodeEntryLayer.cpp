@@ -20,6 +20,8 @@ constexpr int kInputLeftGap = 10;
 
 bool CodeEntryLayer::initEntry(const LayoutUse& use) {
     if (!initWithLayout(use)) return false;
+    // The code stands on a white field.
+    if (ui::Button* input = button("Button_input")) input->setTitleColor(Color3B(90, 50, 20));
     DeiceInfo* device = DeiceInfo::GetInstance();
     device->checkClipboard(1);
     device->getAppState(true);

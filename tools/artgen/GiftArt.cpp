@@ -63,9 +63,29 @@ void starParts(ArtWriter& out) {
                    cairo_fill(cr);
                });
 }
+
+// The display block of the star list's first chapter: a crate on a little stand.
+void displayBlock(ArtWriter& out) {
+    Canvas c(64, 64);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 8, 6, 48, 40, 6);
+    setColour(cr, Colour::hex(0xc88a48));
+    cairo_fill_preserve(cr);
+    setColour(cr, Colour::hex(0x6a3a10));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 8, 26);
+    cairo_line_to(cr, 56, 26);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 14, 48, 36, 10);
+    setColour(cr, Colour::hex(0x8a8a8a));
+    cairo_fill(cr);
+    out.write(c, "img/mark/block_zhanshi.png");
+}
 }  // namespace
 
 void drawGiftDialogs(ArtWriter& out) {
+    displayBlock(out);
     buttons(out);
     field(out);
     notices(out);
