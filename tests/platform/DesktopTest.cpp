@@ -2,6 +2,7 @@
 // answers, which come through the callbacks only after the game thread steps.
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/TextInput.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
@@ -43,8 +44,7 @@ TEST_F(PlatformTest, TheDesktopAnswersOnlyWhatItKnows) {
     options.appState = "0001100";
     DesktopJavaSide side(options);
     EXPECT_EQ(ask(side, "getAppState"), "0001100");
-    for (const char* missing :
-         {"getVer", "getModel", "checkClipboard", "getAccountID"}) {
+    for (const char* missing : {"getVer", "getModel", "showAd", "getAccountID"}) {
         EXPECT_FALSE(ask(side, missing)) << missing;
     }
     // What only a phone can do is logged.
@@ -119,6 +119,33 @@ TEST_F(PlatformTest, TheDesktopAnswersAfterTheCall) {
         EXPECT_EQ(text, c.text);
         DeiceInfo::GetInstance()->setJavaSide(nullptr);
     }
+}
+
+// What the game copies it can paste again: a non-empty clipboard answers as typed text, an empty
+// one answers nothing.
+TEST_F(PlatformTest, TheDesktopClipboardAnswersWithWhatWasCopied) {
+    eng::Director::getInstance()->runWithScene(eng::Scene::create());
+    DesktopJavaSide side{DesktopOptions()};
+    DeiceInfo* device = DeiceInfo::GetInstance();
+    device->setJavaSide(&side);
+    eng::Clipboard::getInstance()->setText("");
+    prefs()->postCallUp(TUserDefault::kCallUpNone, "");
+    device->checkClipboard(1);
+    HeadlessRunner::frames(2);
+    EXPECT_EQ(prefs()->getCallUpResult(), TUserDefault::kCallUpNone);
+    device->toClipboard("1234 5678 9012");
+    EXPECT_EQ(eng::Clipboard::getInstance()->text(), "1234 5678 9012");
+    device->checkClipboard(1);
+    EXPECT_EQ(prefs()->getIntegerForKey(prefs::kPendingCall), 15);
+    EXPECT_EQ(prefs()->getCallUpResult(), TUserDefault::kCallUpNone);  // after the call
+    HeadlessRunner::frames(2);
+    int32_t result = 0;
+    std::string text;
+    ASSERT_TRUE(prefs()->takeCallUp(result, text));
+    EXPECT_EQ(result, kOk);
+    EXPECT_EQ(text, "1234 5678 9012");
+    eng::Clipboard::getInstance()->setText("");
+    device->setJavaSide(nullptr);
 }
 
 TEST_F(PlatformTest, ADesktopLoginGivesTheDesktopAccount) {

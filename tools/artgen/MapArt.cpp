@@ -187,12 +187,12 @@ void marker(ArtWriter& out) {
 // Five stand-in heads: a fruit on a coloured disc, for players without a picture.
 void heads(ArtWriter& out) {
     for (int i = 1; i <= 5; ++i) {
-        Canvas c(120, 120);
+        Canvas c(128, 128);
         cairo_t* cr = c.cr();
-        circle(cr, 60, 60, 58);
+        circle(cr, 64, 64, 62);
         setColour(cr, hue(i * 67.0, 0.75));
         cairo_fill(cr);
-        drawFruit(cr, i, 60, 62, 90);
+        drawFruit(cr, i, 64, 66, 96);
         out.write(c, "img/rank/" + std::to_string(i) + ".png");
     }
 }
