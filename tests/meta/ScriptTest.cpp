@@ -168,19 +168,21 @@ TEST_F(ScriptTest, AFriendsInviteCodeIsPaidByTheServerAndGreeted) {
     LocalServer server(dataDir());
     ASSERT_TRUE(server.running());
     const std::string base = " --server " + server.base();
-    ASSERT_EQ(
-        play("scene LevelScene1\nnet\n", "--data-dir '" + dataDir() + "friend'" + base).status, 0);
+    // The start posts the player; the run waits until the server has answered with its id.
+    const std::string registered = "scene LevelScene1\nwait 2\nnet\nwait 1\nnet\n";
+    ASSERT_EQ(play(registered, "--data-dir '" + dataDir() + "friend'" + base).status, 0);
     const ToolRun id =
         runTool("orchard-prefs", "--data-dir '" + dataDir() + "friend' get 23 2>/dev/null");
+    ASSERT_GT(std::stol(id.out), 0);
     const std::string code = Util::getCodeById(uint32_t(std::stoul(id.out)));
-    ASSERT_EQ(play("scene LevelScene1\nnet\n", base).status, 0) << errors();
+    ASSERT_EQ(play(registered, base).status, 0) << errors();
     ASSERT_EQ(
         runTool("orchard-prefs", "--data-dir '" + dataDir() + "' set 27 3 2>/dev/null").status, 0);
     const std::string pasted =
         code.substr(0, 4) + " " + code.substr(4, 4) + " " + code.substr(8, 4);
     ToolRun run = play(
         "scene LevelScene1\nnet\nwait 1.5\nui\ntap Button_caidan\nwait 0.5\ntap Button_invite\n"
-        "wait 1.2\ntap invite_ui/Button_lingqu\nnet\nwait 1.2\nui\n",
+        "wait 1.2\ntap invite_ui/Button_lingqu\nnet\nwait 1.2\nnet\nwait 1.2\nui\n",
         base + " --clipboard '" + pasted + "'");
     ASSERT_EQ(run.status, 0) << errors();
     const size_t greeting = run.out.find(
