@@ -67,14 +67,15 @@ bool MarkBigCreature::takeHit() {
 void MarkBigCreature::playThenRest(const std::string& movement) {
     if (!playing_) addAnimationCount();
     playing_ = true;
-    eng::RefPtr<MarkBigCreature> self(this);
-    creature::playOnce(armature_, movement, [self] {
-        self->playing_ = false;
-        self->minusAnimationCount();
-        if (self->hp_ > 0) {
-            self->idle();
+    // The armature is a child of this sprite: its callback never outlives it, and holds no
+    // reference that would keep the sprite alive.
+    creature::playOnce(armature_, movement, [this] {
+        playing_ = false;
+        minusAnimationCount();
+        if (hp_ > 0) {
+            idle();
         } else {
-            self->die();
+            die();
         }
     });
 }

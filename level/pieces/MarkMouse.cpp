@@ -9,8 +9,8 @@
 #include "engine/actions/Actions.h"
 #include "level/pieces/CreatureArmature.h"
 #include "level/pieces/CreatureLooks.h"
-#include "level/pieces/RouteCell.h"
 #include "level/pieces/MapSprite.h"
+#include "level/pieces/RouteCell.h"
 
 namespace {
 constexpr float kBurrow = 0.35f, kWalk = 0.45f, kRest = 0.5f, kShake = 0.05f, kHintStep = 0.02f;
@@ -167,9 +167,9 @@ void MarkMouse::waitForTheBoard() {
 
 void MarkMouse::surface() {
     addAnimationCount();
-    eng::RefPtr<MarkMouse> self(this);
-    creature::playOnce(body_, "zhuanchu", [self] {
-        self->runAction(eng::Sequence::create({
+    creature::playOnce(body_, "zhuanchu", [this] {
+        eng::RefPtr<MarkMouse> self(this);
+        runAction(eng::Sequence::create({
             eng::DelayTime::create(kRest),
             eng::CallFunc::create([self] {
                 self->minusAnimationCount();

@@ -48,8 +48,7 @@ void MarkPig::huiXue() {
         ++hp_;
         updateBar();
         healing_->setVisible(true);
-        eng::RefPtr<MarkPig> self(this);
-        creature::playOnce(healing_, "huifu", [self] { self->healing_->setVisible(false); });
+        creature::playOnce(healing_, "huifu", [this] { healing_->setVisible(false); });
         idle();
     }
     hits_ = 0;

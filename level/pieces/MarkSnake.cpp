@@ -70,15 +70,20 @@ void MarkSnake::hit() {
     updateBar();
     if (!playing_) addAnimationCount();
     playing_ = true;
-    eng::RefPtr<MarkSnake> self(this);
-    creature::playOnce(armature_, "she_daji", [self] {
-        self->playing_ = false;
-        self->minusAnimationCount();
-        if (self->hp_ > 0) {
-            creature::playLoop(self->armature_, "she_pingshi");
-        } else {
-            self->die();
+    // The armature's callback holds no reference (the armature is a child of the snake); the
+    // snake leaves the board from an action of its own, after the callback has returned.
+    creature::playOnce(armature_, "she_daji", [this] {
+        playing_ = false;
+        if (hp_ > 0) {
+            minusAnimationCount();
+            creature::playLoop(armature_, "she_pingshi");
+            return;
         }
+        eng::RefPtr<MarkSnake> self(this);
+        runAction(eng::CallFunc::create([self] {
+            self->minusAnimationCount();
+            self->die();
+        }));
     });
 }
 
@@ -125,9 +130,9 @@ void MarkSnake::advance() {
     ++pos_;
     next->addActionCount();
     armature_->setRotation(kFacing[direction]);
-    eng::RefPtr<MarkSnake> self(this);
     creature::playOnce(armature_, "she_qianjin",
-                       [self] { creature::playLoop(self->armature_, "she_pingshi"); });
+                       [this] { creature::playLoop(armature_, "she_pingshi"); });
+    eng::RefPtr<MarkSnake> self(this);
     eng::RefPtr<GameObject> target(next);
     eng::RefPtr<ElementLayer2> eaten(next->getElement());
     runAction(eng::Sequence::create({
