@@ -392,4 +392,13 @@ TEST_F(GiftDialogsTest, TheShareLinkCarriesTheIdInBase64) {
     tap(d->widget("Button_copyurl"));
     EXPECT_EQ(eng::Clipboard::getInstance()->text(), url->getStringValue());
 }
+// The share goes out for the dialog's own occasion on the single channel the state offers, and
+// the dialog's container goes after that.
+TEST_F(GiftDialogsTest, TheShareButtonSharesForItsOccasionThenCloses) {
+    eng::RefPtr<ShareCoinLayer> d(ShareCoinLayer::open(scene(), ShareCoinLayer::kFromMap));
+    d->shareFunc();
+    EXPECT_EQ(key(prefs::kPendingCall), (ShareCoinLayer::kFromMap * 100 + 5) * 10 + 1);
+    HeadlessRunner::frames(2);
+    EXPECT_FALSE(inScene(d.get()));
+}
 }  // namespace
