@@ -60,4 +60,9 @@ void Armature::draw(Renderer& r, const AffineTransform& world, uint8_t opacity) 
     r.drawQuad(cmd);
 }
 
+void Armature::cleanup() {
+    animation_.setMovementEventCallFunc(nullptr);
+    Node::cleanup();
+}
+
 }  // namespace eng

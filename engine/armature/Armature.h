@@ -25,6 +25,9 @@ public:
     const ArmatureData* getArmatureData() const { return data_.get(); }
 
     void update(float dt) override { animation_.update(dt); }
+    // Removed with cleanup, it plays no more: its movement handler is let go with what it holds
+    // (often the node that owns the armature).
+    void cleanup() override;
     void draw(Renderer& r, const AffineTransform& world, uint8_t opacity) override;
 
 private:

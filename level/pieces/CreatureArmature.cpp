@@ -42,9 +42,13 @@ void playOnce(eng::Armature* armature, const std::string& movement, std::functio
         return;
     }
     eng::ArmatureAnimation* animation = armature->getAnimation();
+    // Once completed, the handler lets go of what `done` holds: a creature that owns the
+    // armature and hands it a reference to itself must not be kept alive by it.
     animation->setMovementEventCallFunc(
-        [movement, done](eng::Armature*, eng::MovementEventType type, const std::string& id) {
-            if (type == eng::MovementEventType::COMPLETE && id == movement) done();
+        [movement, done](eng::Armature* owner, eng::MovementEventType type, const std::string& id) {
+            if (type != eng::MovementEventType::COMPLETE || id != movement) return;
+            owner->getAnimation()->setMovementEventCallFunc(nullptr);
+            done();
         });
     animation->play(movement, 0);
 }
