@@ -161,3 +161,21 @@ TEST_F(ArmatureTest, UnknownOrFaultyFilesAndMovementsAreLoggedAndLeaveAnEmptyArm
     draw();
     EXPECT_EQ(events, "");
 }
+
+// A creature hands its own armature a handler holding the creature: removing the creature
+// with cleanup lets the handler go, and with it the creature, which no event reaches after.
+TEST_F(ArmatureTest, RemovedWithCleanupItLetsGoOfItsHandler) {
+    RefPtr<Armature> armature(hero());
+    RefPtr<Node> owner(Node::create());
+    scene->addChild(owner.get());
+    armature->removeFromParentAndCleanup(false);
+    owner->addChild(armature.get());
+    armature->getAnimation()->setMovementEventCallFunc(
+        [owner, this](Armature*, MovementEventType, const std::string& id) { events += id; });
+    armature->getAnimation()->play("idle", 1);
+    const int held = owner->getReferenceCount();
+    owner->removeFromParentAndCleanup(true);
+    EXPECT_EQ(owner->getReferenceCount(), held - 2);  // the scene's and the handler's
+    HeadlessRunner::frames(20);
+    EXPECT_EQ(events, "");
+}
