@@ -2,10 +2,13 @@
 // directory of the run's own and the level loader, set up once per run.
 #pragma once
 
+#include "app/SimBot.h"
 #include "bench/BenchDataDir.h"
 #include "board/GameLayer.h"
+#include "board/HeadlessLevel.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
 #include "store/TUserDefault.h"
 
@@ -20,4 +23,16 @@ inline void setUpBenchGame() {
     files->setWritablePath(dir.path + "/");
     TUserDefault::GetInstance()->initData("bench");
     g_levelmanager_ = new LevelManager(GameLayer::kMaxLevel);
+}
+
+// One attempt at `level` by orchard-sim's greedy bot: it swaps whenever the board takes a
+// move, until the level check decides.
+inline void playGreedyAttempt(int level, long seed) {
+    GameLayer::setFixedSeed(seed);
+    GameLayer* board = HeadlessLevel::play(level);
+    SimBot bot(SimBot::kGreedy, seed);
+    while (board->attempt.levelResult == Attempt::kResultNone) {
+        bot.play(*board);
+        eng::HeadlessRunner::step();
+    }
 }

@@ -5,11 +5,9 @@
 // under 25 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SimBot.h"
 #include "app/base/GameRandom.h"
 #include "bench/BenchLevel.h"
 #include "board/GameObject.h"
-#include "board/HeadlessLevel.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
@@ -77,20 +75,11 @@ void BM_DuyeStep40Leaves(benchmark::State& state) {
 }
 BENCHMARK(BM_DuyeStep40Leaves)->Unit(benchmark::kMicrosecond);
 
-// The greedy bot swaps whenever the board takes a move, until the level check decides.
 void BM_GreedyAttemptLevel60(benchmark::State& state) {
     setUpBenchGame();
     state.counters["target"] = 25;  // ms
     long seed = 1;
-    for (auto _ : state) {
-        GameLayer::setFixedSeed(seed);
-        GameLayer* board = HeadlessLevel::play(kLevel);
-        SimBot bot(SimBot::kGreedy, seed++);
-        while (board->attempt.levelResult == Attempt::kResultNone) {
-            bot.play(*board);
-            eng::HeadlessRunner::step();
-        }
-    }
+    for (auto _ : state) playGreedyAttempt(kLevel, seed++);
 }
 BENCHMARK(BM_GreedyAttemptLevel60)->Unit(benchmark::kMillisecond);
 

@@ -63,9 +63,10 @@ TEST(ReportTool, PlaysTheLevelsGivenAndWritesTheTableAndThePlot) {
     EXPECT_NE(progress.find("level 1 ("), std::string::npos) << progress;
     EXPECT_NE(progress.find("/2): "), std::string::npos) << progress;
     ASSERT_TRUE(eng::FileUtils::readFile(out + "difficulty.md", table));
-    for (const char* part : {"![Win rate by level](difficulty.png)",
-                             "| level | wins of 3 | wins of first 3 | role | introduces |",
-                             "\n| 1 | ", "\n| 2 | ", "## Off the curve"}) {
+    for (const char* part :
+         {"![Win rate by level](difficulty.png)",
+          "| level | wins of 3 | wins of first 3 | role | introduces |", "\n| 1 | ", "\n| 2 | ",
+          "## Off the curve", "## Slowest levels", "\n- level "}) {
         EXPECT_NE(table.find(part), std::string::npos) << part << "\n" << table;
     }
     unsigned w = 0, h = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level files assets/level/GameString%03d.xml from the level tables (levels.py for
-the first levels, obstacles.py for the obstacle families).
+the first levels, obstacles.py for the obstacle families, creatures.py for the creatures and
+mixes.py for the levels from 141, whose moves tune.py finds).
 
 Usage: tools/levelgen/levelgen.py [OUT_DIR]   (default: assets/level of the repository)
 
@@ -20,6 +21,7 @@ import beasts  # noqa: E402
 import goals  # noqa: E402
 import levels  # noqa: E402
 import creatures  # noqa: E402
+import mixes  # noqa: E402
 import obstacles  # noqa: E402
 import pieces  # noqa: E402
 import tutorial  # noqa: E402
@@ -143,11 +145,15 @@ def level_file(level):
     return plist(entries)
 
 
+def every_level():
+    return (levels.LEVELS + obstacles.LEVELS + creatures.LEVELS + beasts.LEVELS + pieces.LEVELS
+            + mixes.LEVELS)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "level")
-    every = levels.LEVELS + obstacles.LEVELS + creatures.LEVELS + beasts.LEVELS + pieces.LEVELS
-    files = {level.number: level_file(level) for level in every}
+    files = {level.number: level_file(level) for level in every_level()}
     os.makedirs(out, exist_ok=True)
     for number, text in files.items():
         with open(os.path.join(out, f"GameString{number:03d}.xml"), "w") as f:

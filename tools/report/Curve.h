@@ -10,6 +10,7 @@ struct CurveLevel {
     int level = 0;
     int games = 0, wins = 0;
     int games20 = 0, wins20 = 0;  // the first 20 attempts (fewer when fewer were played)
+    double msPerAttempt = 0;
     std::vector<std::string> introduces;
     std::string error;  // set when the level could not be played
     std::string role;   // "start", "intro", "peak", "after peak" or ""

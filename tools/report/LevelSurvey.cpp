@@ -37,6 +37,7 @@ std::vector<CurveLevel> LevelSurvey::curveLevels(const std::vector<LevelPlay>& p
         l.games = p.games;
         l.wins = p.wins;
         l.wins20 = p.wins20;
+        l.msPerAttempt = p.msPerAttempt;
         l.games20 = std::min(p.games, 20);
         l.error = p.error;
         if (size_t(p.level) < introduces_.size()) l.introduces = introduces_[size_t(p.level)];

@@ -13,6 +13,17 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
+// The five levels whose attempts take longest.
+std::vector<const CurveLevel*> slowest(const std::vector<CurveLevel>& levels) {
+    std::vector<const CurveLevel*> order;
+    for (const CurveLevel& l : levels) order.push_back(&l);
+    std::stable_sort(order.begin(), order.end(), [](const CurveLevel* a, const CurveLevel* b) {
+        return a->msPerAttempt > b->msPerAttempt;
+    });
+    order.resize(std::min<size_t>(order.size(), 5));
+    return order;
+}
+
 }  // namespace
 
 bool writeDifficultyTable(const std::string& path, const ReportRun& run,
@@ -35,6 +46,11 @@ bool writeDifficultyTable(const std::string& path, const ReportRun& run,
     md << "\n## Off the curve\n\n";
     if (broken.empty()) md << "none\n";
     for (const std::string& rule : broken) md << "- " << rule << "\n";
+    md << "\n## Slowest levels\n\nMilliseconds per attempt of the bot (bench_levels plays "
+          "these):\n\n";
+    for (const CurveLevel* l : slowest(levels)) {
+        md << "- level " << l->level << ": " << l->msPerAttempt << " ms\n";
+    }
     if (eng::FileUtils::writeFileAtomically(path, md.str())) return true;
     error = "cannot write " + path;
     return false;

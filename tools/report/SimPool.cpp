@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -54,7 +55,12 @@ std::string lastLine(const std::string& text) {
 void countAttempts(const std::string& output, LevelPlay& play) {
     std::istringstream in(output);
     std::string line;
+    const std::string ms = "\"msPerAttempt\":";
     while (std::getline(in, line)) {
+        size_t at = line.find(ms);
+        if (line.rfind("{\"games\":", 0) == 0 && at != std::string::npos) {
+            play.msPerAttempt = std::strtod(line.c_str() + at + ms.size(), nullptr);
+        }
         if (line.rfind("{\"seed\":", 0) != 0) continue;
         bool won = line.find("\"result\":\"won\"") != std::string::npos;
         play.wins += won;

@@ -8,10 +8,11 @@
 
 struct LevelPlay {
     int level = 0;
-    int games = 0;      // attempts played
-    int wins = 0;       // of all attempts
-    int wins20 = 0;     // among the first 20 attempts
-    std::string error;  // why the level could not be played; its wins are then 0
+    int games = 0;            // attempts played
+    int wins = 0;             // of all attempts
+    int wins20 = 0;           // among the first 20 attempts
+    double msPerAttempt = 0;  // the sim's own wall time per attempt
+    std::string error;        // why the level could not be played; its wins are then 0
 };
 
 class SimPool {
