@@ -184,12 +184,13 @@ TEST_F(EnterLevel, OriginsOnCloseAndBackKey) {
 }
 
 TEST_F(EnterLevel, NoDialogForABadLevel) {
-    int open = ZhuyanLayer::addLayer;
+    int layers = ZhuyanLayer::addLayer;
     EXPECT_EQ(EnterLevelLayer::open(scene(), 301, 1), nullptr);
     EXPECT_TRUE(logged("level 301 is outside 1 to 300"));
-    EXPECT_EQ(EnterLevelLayer::open(scene(), 250, 1), nullptr);  // no file for it
+    const TinyLevel tooWide = {{"1 2 3 1 2 3 1 2 3 1"}, {}};  // ten columns: refused
+    EXPECT_EQ(open(250, 1, tooWide), nullptr);
     EXPECT_TRUE(logged("level 250 has no valid level file"));
-    EXPECT_EQ(ZhuyanLayer::addLayer, open);
+    EXPECT_EQ(ZhuyanLayer::addLayer, layers);
 }
 
 TEST_F(EnterLevel, StartButtonWorksThroughTheTouchPath) {

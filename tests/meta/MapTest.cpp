@@ -353,10 +353,11 @@ TEST_F(MapTest, WinningLevelThreeHundredEndsAtTheAllDoneDialog) {
     openMap(300);
     map()->OnClick(300);
     HeadlessRunner::step();
+    int open = ZhuyanLayer::addLayer;  // level 300's entry dialog
     setKey(prefs::kLevel, 301);
     BoardDialogs::get().mapReturnCode(2);
     HeadlessRunner::seconds(8.0);
-    EXPECT_EQ(ZhuyanLayer::addLayer, 1);  // the dialog, not the entry of level 301
+    EXPECT_EQ(ZhuyanLayer::addLayer, open + 1);  // the dialog, not the entry of level 301
     EXPECT_EQ(key(prefs::kSelectLevel), 300);
 }
 

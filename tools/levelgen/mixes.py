@@ -10,13 +10,15 @@ import random
 
 import goals
 from levels import Level
-from limits import LIMITS
+from limits import DRAWS, LIMITS
 from obstacles import (ARMOUR, BOSS, BOX1, BOX2, BOX3, CLOUD, GEM1, GEM2, LEAF, MOGU1, MOGU2,
                        RAINBOW1, RAINBOW2, WEB1, WEB2)
 from tutorial import BOMB, STAR, STRIPE_H, STRIPE_V
 
 FIRST, LAST = 141, 300
-TREE = "F"
+TREE, WORM = "F", "O"
+BALL21, BALL22 = "L", "M"  # green and yellow fur balls
+PIG, BEAR = "N", "U"      # 2 x 2 creatures, coded alike on their four cells
 PEAK_SLOT = 7  # the 8th level of each ten is its hardest: it gets more to do
 
 SHAPES = [
@@ -42,7 +44,7 @@ SHAPES = [
 OBSTACLES = ["block", "box", "web", "mushroom-cover", "cloud", "poison-leaf", "armour-cloud",
              "rainbow-cloud", "fence", "rainbow-gem", "double-block", "armour-boss"]
 # The creatures and special pieces the board builds; each joins the schedule as it comes.
-CREATURES = ["apple-tree"]
+CREATURES = ["apple-tree", "fur-ball", "pig", "worm", "bear"]
 PIECES = ["walnut", "discolour"]
 
 
@@ -57,6 +59,7 @@ class Board:
         self.two = None
         self.fences = None
         self.goals, self.extra = {}, {}
+        self.heavy = False  # a creature that takes long to beat: one fruit goal at most
 
     def free(self, r, c):
         return self.one[r][c] == "1" and self.three[r][c] == "0" and (
@@ -185,6 +188,43 @@ def _apple_tree(b):
         b.goals[6] = 2 * len(cells) + b.rng.choice((0, 2))
 
 
+def _fur_ball(b):
+    b.cover(b.rng.choice(((BALL22,), (BALL22, BALL21))), b.rng.choice((2, 4)))
+    b.extra["maoqiu"] = 1
+
+
+def _worm(b):
+    """Worms grow poison leaves for good: two of those leaves are to be destroyed."""
+    b.cover((WORM,), 2, rows=range(1, b.rows - 1))
+    b.extra["duye"] = b.extra.get("duye", 0) + 2
+
+
+def _big(b, code, kind, hp):
+    """One or two 2 x 2 creatures (mirrored), each on four free cells off the top row."""
+    spots = [(r, c) for r in range(1, b.rows - 2) for c in range(0, b.cols // 2 - 1)]
+    b.rng.shuffle(spots)
+    pairs = b.rng.choice((1, 1, 2))
+    for r, c in spots:
+        m = b.cols - 2 - c
+        cells = [(r + y, x + dx) for x in ((c, m) if pairs == 2 else (b.cols // 2 - 1,))
+                 for y in (0, 1) for dx in (0, 1)]
+        if all(b.free(y, x) and b.one[y][x] == "1" and not b.top(y, x) for y, x in cells):
+            for y, x in cells:
+                b.three[y][x] = code
+            b.extra[f"{kind}_num"] = len(cells) // 4
+            b.extra[f"{kind}_hp"] = hp
+            b.heavy = True
+            return
+
+
+def _pig(b):
+    _big(b, PIG, "pig", b.rng.choice((4, 6, 8)))
+
+
+def _bear(b):
+    _big(b, BEAR, "bear", b.rng.choice((6, 8, 10)))
+
+
 def _walnut(b):
     """Walnuts wait half way down, so bringing them out takes a few lines below them. Their
     columns below them hold no cover and no fence: a walnut could not pass them to its exit."""
@@ -214,7 +254,7 @@ PAINTERS = {
     "mushroom-cover": _mushroom_cover, "cloud": _cloud, "poison-leaf": _poison_leaf,
     "armour-cloud": _armour_cloud, "rainbow-cloud": _rainbow_cloud, "rainbow-gem": _rainbow_gem,
     "armour-boss": _armour_boss, "fence": _fence, "apple-tree": _apple_tree, "walnut": _walnut,
-    "discolour": _discolour,
+    "discolour": _discolour, "fur-ball": _fur_ball, "worm": _worm, "pig": _pig, "bear": _bear,
 }
 
 
@@ -248,12 +288,15 @@ def entries_goal_count(level):
     entries = [("one", " ".join(level.board)), ("three", " ".join(level.covers)),
                ("hetao", level.walnuts), ("duye", level.duye), ("box", level.box),
                ("line_xiaochu", level.lines)]
+    entries += list(level.extra.items())
     entries += [(f"fruit_type{k}", n) for k, n in level.goals.items()]
     return goals.goal_count(entries)
 
 
-def make(number):
-    rng = random.Random(number * 104729)
+def make(number, draw=None):
+    """Level `number`, drawn the `draw`-th time (limits.py keeps the draw tune.py settled on)."""
+    draw = DRAWS.get(number, 0) if draw is None else draw
+    rng = random.Random(number * 104729 + draw)
     shape = SHAPES[(number * 5) % len(SHAPES)]
     if number % 2:
         shape = shape[::-1]
@@ -271,8 +314,8 @@ def make(number):
                   goals=fruit_goals, covers=["".join(row) for row in b.three],
                   fences=["".join(row) for row in b.fences] if b.fences else [],
                   pieces=["".join(row) for row in b.two] if b.two else [],
-                  walnuts=b.extra.get("hetao", 0), box=b.extra.get("box", 0),
-                  duye=b.extra.get("duye", 0))
+                  walnuts=b.extra.pop("hetao", 0), box=b.extra.pop("box", 0),
+                  duye=b.extra.pop("duye", 0), extra=b.extra)
     if slot == 2:
         level.time, level.moves = limit, 0
     else:
@@ -281,10 +324,15 @@ def make(number):
         level.lines = rng.choice((3, 4, 5))
     if slot == 7:
         level.specials = specials(b)
-    # Fruit goals give way first: one beside two goals of the board's own, none beside more.
+    # Fruit goals give way first: one beside two goals of the board's own, none beside more;
+    # then the line goal, then the boxes' goal (the boxes stay).
     for k in colours:
-        if entries_goal_count(level) > 3:
+        if entries_goal_count(level) > 3 or (b.heavy and k == colours[0]):
             del level.goals[k]
+    if entries_goal_count(level) > goals.MAX_GOALS:
+        level.lines = 0
+    if entries_goal_count(level) > goals.MAX_GOALS:
+        level.box = 0
     if not level.covers or all(set(row) == {"0"} for row in level.covers):
         level.covers = []
     return level

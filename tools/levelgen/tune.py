@@ -7,7 +7,8 @@ Each level is played as the difficulty report plays it (orchard-sim, greedy bot,
 100, a fresh data folder) with a trial limit, and the limit is searched until its wins fall in
 the level's band: levels 1-10 and an element's first two levels 88 or more, the peak of each
 block of ten (its 8th level, or the 6th or 10th when the 8th brings an element in) 40 to 50,
-the others a band that slopes down through the block. With --write the limits found for levels
+the others a band that slopes down through the block. A level from 141 that no limit puts in
+its band is drawn afresh (up to three times). With --write the limits and draws found for levels
 from 141 go to limits.py; other levels' limits are printed, for their tables. --band gives
 every level named the same band instead.
 """
@@ -118,6 +119,23 @@ def tune(sim, level, low_high):
     return best, tried[best], tried
 
 
+def settle(sim, table, number, low_high):
+    """Tunes a level; a level from 141 that misses its band at every limit is drawn afresh,
+    up to three times. Returns (draw, limit, wins, tries)."""
+    low, high = low_high
+    draw = mixes.DRAWS.get(number, 0) if number >= mixes.FIRST else None
+    best = None
+    for attempt in range(4 if draw is not None else 1):
+        level = table[number] if draw is None else mixes.make(number, draw + attempt)
+        limit, w, tried = tune(sim, level, low_high)
+        miss = 0 if low <= w <= high else min(abs(w - low), abs(w - high))
+        if best is None or miss < best[0]:
+            best = (miss, None if draw is None else draw + attempt, limit, w, tried)
+        if miss == 0:
+            break
+    return best[1:]
+
+
 def parse_levels(args):
     numbers = []
     for arg in args:
@@ -132,13 +150,21 @@ def parse_levels(args):
 def write_limits(found):
     import limits
     merged = dict(limits.LIMITS)
-    merged.update(found)
+    draws = dict(limits.DRAWS)
+    for n, (draw, limit) in found.items():
+        merged[n] = limit
+        draws.pop(n, None)
+        if draw:
+            draws[n] = draw
     path = os.path.join(HERE, "limits.py")
     with open(path) as f:
         head = f.read().split("LIMITS = ")[0]
-    body = "".join(f"    {n}: {merged[n]},\n" for n in sorted(merged))
+
+    def table(name, values):
+        return name + " = {\n" + "".join(f"    {n}: {values[n]},\n" for n in sorted(values)) + "}\n"
     with open(path, "w") as f:
-        f.write(head + "LIMITS = {\n" + body + "}\n")
+        f.write(head + table("LIMITS", merged) + "\n# Levels drawn afresh: their draw number.\n"
+                + table("DRAWS", draws))
 
 
 def main():
@@ -167,16 +193,16 @@ def main():
     found = {}
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         bands = {n: fixed or band(n, firsts) for n in numbers}
-        runs = {pool.submit(tune, sim, table[n], bands[n]): n for n in numbers}
+        runs = {pool.submit(settle, sim, table, n, bands[n]): n for n in numbers}
         for run in concurrent.futures.as_completed(runs):
             n = runs[run]
-            limit, w, tried = run.result()
+            draw, limit, w, tried = run.result()
             lo, hi = bands[n]
             mark = "" if lo <= w <= hi else "  OFF"
-            print(f"level {n}: limit {limit} wins {w} band {lo}-{hi} tried {tried}{mark}",
-                  flush=True)
+            print(f"level {n}: draw {draw} limit {limit} wins {w} band {lo}-{hi} tried {tried}"
+                  f"{mark}", flush=True)
             if n >= mixes.FIRST:
-                found[n] = limit
+                found[n] = (draw, limit)
     if write and found:
         write_limits(found)
 
