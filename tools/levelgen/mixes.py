@@ -9,7 +9,7 @@ difficulty curve (tune.py, docs/difficulty.md). Codes as in obstacles.py.
 import random
 
 import goals
-from levels import Level
+from levels import Level, step
 from limits import DRAWS, LIMITS
 from obstacles import (ARMOUR, BOSS, BOX1, BOX2, BOX3, CLOUD, GEM1, GEM2, LEAF, MOGU1, MOGU2,
                        RAINBOW1, RAINBOW2, WEB1, WEB2)
@@ -19,6 +19,10 @@ FIRST, LAST = 141, 300
 TREE, WORM = "F", "O"
 BALL21, BALL22 = "L", "M"  # green and yellow fur balls
 PIG, BEAR = "N", "U"      # 2 x 2 creatures, coded alike on their four cells
+SNAKE = "V"               # at the head of its track, the "one" rows' 'A' cells
+JAM = "P"
+STONE, SWAP_STONE = "A", "B"  # "two" codes 10 and 11
+VINE_UP, VINE_LEFT, VINE_RIGHT = "Q", "R", "S"  # roots, as creatures.py places them
 PEAK_SLOT = 7  # the 8th level of each ten is its hardest: it gets more to do
 
 SHAPES = [
@@ -44,8 +48,10 @@ SHAPES = [
 OBSTACLES = ["block", "box", "web", "mushroom-cover", "cloud", "poison-leaf", "armour-cloud",
              "rainbow-cloud", "fence", "rainbow-gem", "double-block", "armour-boss"]
 # The creatures and special pieces the board builds; each joins the schedule as it comes.
-CREATURES = ["apple-tree", "fur-ball", "pig", "worm", "bear"]
-PIECES = ["walnut", "discolour"]
+CREATURES = ["apple-tree", "fur-ball", "pig", "worm", "jam", "bear", "snake", "vine"]
+PIECES = ["walnut", "discolour", "stone"]
+# Levels whose tutorial shows the stones.
+STONE_NOTICES = (142, 196, 198)
 
 
 class Board:
@@ -225,6 +231,44 @@ def _bear(b):
     _big(b, BEAR, "bear", b.rng.choice((6, 8, 10)))
 
 
+def _snake(b):
+    """A snake at the top of a straight track down a column; it bites at the track's end."""
+    columns = [c for c in range(2, b.cols - 2)
+               if all(b.one[r][c] == "1" and b.three[r][c] == "0" and (
+                   b.fences is None or b.fences[r][c] == "0") for r in range(b.rows))]
+    if not columns:
+        return
+    c = b.rng.choice(columns)
+    for r in range(b.rows):
+        b.one[r][c] = "A"
+    b.three[0][c] = SNAKE
+    b.extra.update({"snake_num": 1, "snake_hp": b.rng.choice((1, 2))})
+
+
+def _jam(b):
+    b.cover((JAM,), b.rng.choice((2, 4)), rows=range(1, b.rows - 1))
+    b.extra.update({"jam": 1, "jam_hp": b.rng.choice((4, 5, 6))})
+
+
+def _vine(b):
+    """Roots on the bottom row grow upwards, or on both sides inwards."""
+    if b.rng.random() < 0.5:
+        b.cover((VINE_UP,), 2, rows=[b.rows - 1])
+        return
+    r = b.rng.randrange(2, b.rows - 2)
+    if b.free(r, 0) and b.free(r, b.cols - 1):
+        b.three[r][0], b.three[r][b.cols - 1] = VINE_LEFT, VINE_RIGHT
+
+
+def _stone(b):
+    """Stones stand where they are put; one kind may be swapped. None in a column's top cell,
+    which would hold the refill out."""
+    two = b.pieces()
+    for r, c in b.mirrored(b.rng.choice((2, 4)), rows=range(2, b.rows - 1),
+                           test=lambda r, c: b.free(r, c) and not b.top(r, c)):
+        two[r][c] = b.rng.choice((STONE, SWAP_STONE))
+
+
 def _walnut(b):
     """Walnuts wait half way down, so bringing them out takes a few lines below them. Their
     columns below them hold no cover and no fence: a walnut could not pass them to its exit."""
@@ -255,6 +299,17 @@ PAINTERS = {
     "armour-cloud": _armour_cloud, "rainbow-cloud": _rainbow_cloud, "rainbow-gem": _rainbow_gem,
     "armour-boss": _armour_boss, "fence": _fence, "apple-tree": _apple_tree, "walnut": _walnut,
     "discolour": _discolour, "fur-ball": _fur_ball, "worm": _worm, "pig": _pig, "bear": _bear,
+    "snake": _snake, "jam": _jam, "vine": _vine, "stone": _stone,
+}
+
+
+# The tutorial of level 226 swaps (2, 5) with (2, 6) to line up (2, 3) to (2, 5), then points
+# at (3, 2): those cells stay plain and the swap is designed in.
+GUIDED = {
+    226: {"plain": [(2, 3), (2, 4), (2, 5), (2, 6), (3, 2)],
+          "fixed": {(2, 3): 1, (2, 4): 1, (2, 5): 2, (2, 6): 1},
+          "forbid": {(2, 2): (1,), (2, 7): (2,)},
+          "steps": [step((2, 5), (2, 6), clears=3)]},
 }
 
 
@@ -273,6 +328,8 @@ def schedule(number):
     # the bot hardly ever wins, so a tree level takes the other piece.
     if "apple-tree" in names and "walnut" in names:
         names[names.index("walnut")] = "discolour"
+    if number in STONE_NOTICES:
+        names = [n for n in names if n not in PIECES] + ["stone"]
     if number == LAST:
         names = ["apple-tree", "block", "box", "armour-boss", "fence", "discolour"]
     return list(dict.fromkeys(names))
@@ -304,6 +361,12 @@ def make(number, draw=None):
     names = schedule(number)
     for name in names:
         PAINTERS[name](b)
+    guided = GUIDED.get(number)
+    if guided:
+        for r, c in guided["plain"]:
+            b.one[r][c], b.three[r][c] = "1", "0"
+            if b.two:
+                b.two[r][c] = "1"
     fruit_goals = dict(b.goals)
     colours = rng.sample(range(1, 6), 2)
     slot = (number - FIRST) % 10
@@ -333,6 +396,8 @@ def make(number, draw=None):
         level.lines = 0
     if entries_goal_count(level) > goals.MAX_GOALS:
         level.box = 0
+    if guided:
+        level.fixed, level.forbid, level.steps = guided["fixed"], guided["forbid"], guided["steps"]
     if not level.covers or all(set(row) == {"0"} for row in level.covers):
         level.covers = []
     return level
