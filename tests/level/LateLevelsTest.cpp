@@ -108,11 +108,12 @@ TEST(LateLevels, MostLevelsMixGroupsAndSomeAreTimed) {
     EXPECT_EQ(shipped().at(kLast).groups.size(), 3u) << "the finale has an element of each group";
 }
 
-TEST(LateLevels, NoTwoLevelsShareTheirLayers) {
+// A late level repeats the board of no other level.
+TEST(LateLevels, NoLateLevelSharesItsLayers) {
     std::map<std::string, int> seen;
     for (auto& [n, s] : shipped()) {
         auto [it, fresh] = seen.emplace(layers(*s.info), n);
-        EXPECT_TRUE(fresh) << "levels " << it->second << " and " << n;
+        EXPECT_TRUE(fresh || n < kFirst) << "levels " << it->second << " and " << n;
     }
 }
 

@@ -22,6 +22,7 @@ PIG, BEAR = "N", "U"      # 2 x 2 creatures, coded alike on their four cells
 SNAKE = "V"               # at the head of its track, the "one" rows' 'A' cells
 JAM = "P"
 STONE, SWAP_STONE = "A", "B"  # "two" codes 10 and 11
+MUSHROOM, MONSTER = "C", "D"  # "two" codes 12 and 13
 VINE_UP, VINE_LEFT, VINE_RIGHT = "Q", "R", "S"  # roots, as creatures.py places them
 PEAK_SLOT = 7  # the 8th level of each ten is its hardest: it gets more to do
 
@@ -49,7 +50,8 @@ OBSTACLES = ["block", "box", "web", "mushroom-cover", "cloud", "poison-leaf", "a
              "rainbow-cloud", "fence", "rainbow-gem", "double-block", "armour-boss"]
 # The creatures and special pieces the board builds; each joins the schedule as it comes.
 CREATURES = ["apple-tree", "fur-ball", "pig", "worm", "jam", "bear", "snake", "vine"]
-PIECES = ["walnut", "discolour", "stone"]
+PIECES = ["walnut", "discolour", "stone", "mushroom", "monster", "conveyor", "ferret", "cat",
+          "whale", "elephant"]
 # Levels whose tutorial shows the stones.
 STONE_NOTICES = (142, 196, 198)
 
@@ -269,6 +271,57 @@ def _stone(b):
         two[r][c] = b.rng.choice((STONE, SWAP_STONE))
 
 
+def _mushroom(b):
+    """Mushrooms count down and burst; the goal is each one matched away."""
+    two = b.pieces()
+    cells = b.mirrored(b.rng.choice((2, 4)), rows=range(1, b.rows - 1),
+                       test=lambda r, c: b.free(r, c) and not b.top(r, c))
+    for r, c in cells:
+        two[r][c] = MUSHROOM
+    if cells:
+        b.extra.update({"mogu_num": len(cells), "mogu_minhp": 8, "mogu_maxhp": 12})
+
+
+def _monster(b):
+    """Monsters start on the bottom row and climb; two catches each."""
+    two = b.pieces()
+    cells = b.mirrored(2, rows=[b.rows - 1])
+    for r, c in cells:
+        two[r][c] = MONSTER
+    if cells:
+        b.extra["monster_num"] = 2 * len(cells)
+
+
+def _conveyor(b):
+    """Two whole rows of belts going opposite ways, each closing through the wrap-around."""
+    def plain(r):
+        return all(b.free(r, c) and (b.fences is None or b.fences[r][c] == "0")
+                   for c in range(b.cols))
+    rows = [r for r in range(1, b.rows - 1) if plain(r)]
+    if len(rows) < 2:
+        return
+    top, bottom = sorted(b.rng.sample(rows, 2))
+    belts = [["0"] * b.cols for _ in range(b.rows)]
+    belts[top], belts[bottom] = ["4"] * b.cols, ["3"] * b.cols
+    b.extra["trans"] = " ".join("".join(row) for row in belts)
+
+
+def _rescue(b, code, width, height):
+    """An animal (two when it fits twice, mirrored) under single blocks, woken when they go."""
+    spots = [(r, c) for r in range(2, b.rows - height) for c in range(b.cols - width + 1)]
+    b.rng.shuffle(spots)
+    for r, c in spots:
+        m = b.cols - width - c
+        starts = [c] if m <= c + width - 1 and m >= c - width + 1 else [c, m]
+        cells = [(r + y, x + dx) for x in starts for y in range(height) for dx in range(width)]
+        if len(set(cells)) == len(cells) and all(b.free(y, x) for y, x in cells):
+            animals = [["0"] * b.cols for _ in range(b.rows)]
+            for y, x in cells:
+                b.one[y][x], animals[y][x] = "2", code
+            b.extra["rescue"] = " ".join("".join(row) for row in animals)
+            return
+
+
 def _walnut(b):
     """Walnuts wait half way down, so bringing them out takes a few lines below them. Their
     columns below them hold no cover and no fence: a walnut could not pass them to its exit."""
@@ -299,7 +352,11 @@ PAINTERS = {
     "armour-cloud": _armour_cloud, "rainbow-cloud": _rainbow_cloud, "rainbow-gem": _rainbow_gem,
     "armour-boss": _armour_boss, "fence": _fence, "apple-tree": _apple_tree, "walnut": _walnut,
     "discolour": _discolour, "fur-ball": _fur_ball, "worm": _worm, "pig": _pig, "bear": _bear,
-    "snake": _snake, "jam": _jam, "vine": _vine, "stone": _stone,
+    "snake": _snake, "jam": _jam, "vine": _vine, "stone": _stone, "mushroom": _mushroom,
+    "monster": _monster, "conveyor": _conveyor,
+    # Rescue codes: ferret 1 x 2, cat 2 x 1, whale 3 x 2, elephant 3 x 3 (width x height).
+    "ferret": lambda b: _rescue(b, "A", 1, 2), "cat": lambda b: _rescue(b, "B", 2, 1),
+    "whale": lambda b: _rescue(b, "C", 3, 2), "elephant": lambda b: _rescue(b, "D", 3, 3),
 }
 
 

@@ -31,7 +31,7 @@ LEVELS = [
     # 32: double blocks need two eliminations.
     Level(32, ["111111111", "111111111", "112222211", "112333211", "112333211", "112333211",
                "112222211", "111111111", "111111111"],
-          score=4000, moves=27, goals={}),
+          score=4000, moves=35, goals={}),
     # 33: single blocks in two bands, double blocks between them.
     Level(33, ["111111111", "222222222", "111111111", "111333111", "111333111", "111333111",
                "111111111", "222222222", "111111111"],
@@ -47,7 +47,7 @@ LEVELS = [
           covers=grid("........", "........", "..2222..", "..2222..", "........", "........",
                       "........", "........")),
     # 36: walls of boxes to dig through.
-    Level(36, rect(9, 9), score=5500, moves=30, goals={3: 20}, box=1,
+    Level(36, rect(9, 9), score=5500, moves=26, goals={3: 20}, box=1,
           covers=grid(".........", ".........", "333...333", ".........", "..22222..",
                       ".........", "111...111", ".........", ".........")),
     # 37: fences. Nothing falls or swaps across them.
@@ -65,13 +65,13 @@ LEVELS = [
           covers=grid("........", ".6....6.", "........", "...66...", "...66...", "........",
                       ".6....6.", "........")),
     # 40: double webs.
-    Level(40, rect(9, 9), score=5000, moves=18, goals={1: 45, 3: 26},
+    Level(40, rect(9, 9), score=5000, moves=25, goals={1: 45, 3: 26},
           covers=grid(".........", "..7...7..", ".........", ".........", "...777...",
                       ".........", ".........", "..7...7..", ".........")),
     # 41: webs over blocks: the ice waits until the web is gone.
     Level(41, ["111111111", "111111111", "111111111", "113333311", "113333311", "113333311",
                "111111111", "111111111", "111111111"],
-          score=6000, moves=37, goals={},
+          score=6000, moves=49, goals={},
           covers=grid(".........", ".........", ".........", "..76767..", "..6...6..",
                       "..76767..", ".........", ".........", ".........")),
     # 42: poison leaves grow one a turn unless one is destroyed.
@@ -79,7 +79,7 @@ LEVELS = [
           covers=grid("........", "........", "...CC...", "........", "........", "...CC...",
                       "........", "........")),
     # 43: leaves in the corners.
-    Level(43, rect(9, 9), score=5000, moves=20, goals={4: 52}, duye=12,
+    Level(43, rect(9, 9), score=5000, moves=30, goals={4: 52}, duye=12,
           covers=grid("CC.....CC", "C.......C", ".........", ".........", ".........",
                       ".........", ".........", "C.......C", "CC.....CC")),
     # 44: mushroom caps sit on their cells.
@@ -87,11 +87,11 @@ LEVELS = [
           covers=grid("........", "........", "..8..8..", "........", "........", "..8..8..",
                       "........", "........")),
     # 45: double caps.
-    Level(45, rect(9, 9), score=5000, moves=18, goals={3: 39, 5: 26},
+    Level(45, rect(9, 9), score=5000, moves=28, goals={3: 39, 5: 26},
           covers=grid(".........", ".........", "..9...9..", "...999...", ".........",
                       "...999...", "..9...9..", ".........", ".........")),
     # 46: caps and boxes in rows.
-    Level(46, rect(9, 9), score=6000, moves=19, goals={1: 22}, box=1,
+    Level(46, rect(9, 9), score=6000, moves=15, goals={1: 22}, box=1,
           covers=grid(".........", ".........", "898989898", ".........", ".........",
                       ".........", "121212121", ".........", ".........")),
     # 47: clouds hide their fruit's colour and drift after every move.
@@ -109,7 +109,7 @@ LEVELS = [
           covers=grid("........", "........", "..GGGG..", "........", "........", "..GGGG..",
                       "........", "........")),
     # 50: rainbow clouds of two layers.
-    Level(50, rect(9, 9), score=5000, moves=18, goals={2: 40, 5: 24},
+    Level(50, rect(9, 9), score=5000, moves=28, goals={2: 40, 5: 24},
           covers=grid(".........", ".........", ".HH...HH.", ".HH...HH.", ".........",
                       ".HH...HH.", ".HH...HH.", ".........", ".........")),
     # 51: rainbow clouds and drifting clouds.
@@ -123,7 +123,7 @@ LEVELS = [
     # 53: armour clouds over blocks.
     Level(53, ["111111111", "111111111", "111111111", "112222211", "112222211", "112222211",
                "111111111", "111111111", "111111111"],
-          score=6000, moves=17, goals={},
+          score=6000, moves=28, goals={},
           covers=grid(".........", ".........", ".........", "..D.D.D..", "...D.D...",
                       "..D.D.D..", ".........", ".........", ".........")),
     # 54: rainbow gems give peaches.
@@ -131,7 +131,7 @@ LEVELS = [
           covers=grid("........", "........", "..I..I..", "........", "........", "..I..I..",
                       "........", "........")),
     # 55: gems in crystal shells.
-    Level(55, rect(9, 9), score=5000, moves=16, goals={3: 33},
+    Level(55, rect(9, 9), score=5000, moves=21, goals={3: 33},
           covers=grid(".........", ".........", "..J...J..", ".........", "....J....",
                       ".........", "..J...J..", ".........", ".........")),
     # 56: gems among poison leaves.
