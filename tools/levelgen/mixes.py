@@ -279,7 +279,9 @@ def _mushroom(b):
     for r, c in cells:
         two[r][c] = MUSHROOM
     if cells:
-        b.extra.update({"mogu_num": len(cells), "mogu_minhp": 8, "mogu_maxhp": 12})
+        # They grow back up to their number: one that bursts first stays to be matched.
+        b.extra.update({"mogu_num": len(cells), "mogu_minhp": 10, "mogu_maxhp": 15,
+                        "mogu_maxnum": len(cells)})
 
 
 def _monster(b):
