@@ -21,6 +21,7 @@ BALL21, BALL22 = "L", "M"  # green and yellow fur balls
 PIG, BEAR = "N", "U"      # 2 x 2 creatures, coded alike on their four cells
 SNAKE = "V"               # at the head of its track, the "one" rows' 'A' cells
 JAM = "P"
+MOUSE = "T"  # on a start tile ('4' in the "one" rows), routes '5', home '6'
 STONE, SWAP_STONE = "A", "B"  # "two" codes 10 and 11
 MUSHROOM, MONSTER = "C", "D"  # "two" codes 12 and 13
 VINE_UP, VINE_LEFT, VINE_RIGHT = "Q", "R", "S"  # roots, as creatures.py places them
@@ -54,6 +55,8 @@ PIECES = ["walnut", "discolour", "stone", "mushroom", "monster", "conveyor", "fe
           "whale", "elephant"]
 # Levels whose tutorial shows the stones.
 STONE_NOTICES = (142, 196, 198)
+# Mice come back on these levels (226's tutorial shows them).
+MICE = (206, 236, 256, 276)
 
 
 class Board:
@@ -324,6 +327,21 @@ def _rescue(b, code, width, height):
             return
 
 
+def _mouse(b, row=None, start=None):
+    """A mouse on its start tile at the left end of a straight route of five cells to its home;
+    matches on the route dig it and the mouse walks home."""
+    rows = [row] if row is not None else range(2, b.rows - 2)
+    spots = [(r, c) for r in rows for c in ([start] if start is not None else range(b.cols - 4))
+             if all(b.free(r, c + k) for k in range(5))]
+    if not spots:
+        return
+    r, c = b.rng.choice(spots)
+    for k, code in enumerate("45556"):
+        b.one[r][c + k] = code
+    b.three[r][c] = MOUSE
+    b.extra["mouse"] = 1
+
+
 def _walnut(b):
     """Walnuts wait half way down, so bringing them out takes a few lines below them. Their
     columns below them hold no cover and no fence: a walnut could not pass them to its exit."""
@@ -355,17 +373,18 @@ PAINTERS = {
     "armour-boss": _armour_boss, "fence": _fence, "apple-tree": _apple_tree, "walnut": _walnut,
     "discolour": _discolour, "fur-ball": _fur_ball, "worm": _worm, "pig": _pig, "bear": _bear,
     "snake": _snake, "jam": _jam, "vine": _vine, "stone": _stone, "mushroom": _mushroom,
-    "monster": _monster, "conveyor": _conveyor,
+    "monster": _monster, "conveyor": _conveyor, "mouse": _mouse,
     # Rescue codes: ferret 1 x 2, cat 2 x 1, whale 3 x 2, elephant 3 x 3 (width x height).
     "ferret": lambda b: _rescue(b, "A", 1, 2), "cat": lambda b: _rescue(b, "B", 2, 1),
     "whale": lambda b: _rescue(b, "C", 3, 2), "elephant": lambda b: _rescue(b, "D", 3, 3),
 }
 
 
-# The tutorial of level 226 swaps (2, 5) with (2, 6) to line up (2, 3) to (2, 5), then points
-# at (3, 2): those cells stay plain and the swap is designed in.
+# The tutorial of level 226 swaps (2, 5) with (2, 6) to line up (2, 3) to (2, 5), digging the
+# route of the mouse on (2, 2), then points at (3, 2): those cells stay plain but for the mouse's
+# route and the swap is designed in.
 GUIDED = {
-    226: {"plain": [(2, 3), (2, 4), (2, 5), (2, 6), (3, 2)],
+    226: {"plain": [(2, 2), (2, 3), (2, 4), (2, 5), (2, 6), (3, 2)], "mouse": (2, 2),
           "fixed": {(2, 3): 1, (2, 4): 1, (2, 5): 2, (2, 6): 1},
           "forbid": {(2, 2): (1,), (2, 7): (2,)},
           "steps": [step((2, 5), (2, 6), clears=3)]},
@@ -387,6 +406,8 @@ def schedule(number):
     # the bot hardly ever wins, so a tree level takes the other piece.
     if "apple-tree" in names and "walnut" in names:
         names[names.index("walnut")] = "discolour"
+    if number in MICE:
+        names = [n for n in names if n not in CREATURES] + ["mouse"]
     if number in STONE_NOTICES:
         names = [n for n in names if n not in PIECES] + ["stone"]
     if number == LAST:
@@ -426,6 +447,7 @@ def make(number, draw=None):
             b.one[r][c], b.three[r][c] = "1", "0"
             if b.two:
                 b.two[r][c] = "1"
+        _mouse(b, *guided["mouse"])
     fruit_goals = dict(b.goals)
     colours = rng.sample(range(1, 6), 2)
     slot = (number - FIRST) % 10
