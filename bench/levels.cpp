@@ -14,7 +14,12 @@ void BM_GreedyAttempt(benchmark::State& state, int level) {
     for (auto _ : state) playGreedyAttempt(level, seed++);
 }
 
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level141, 141)->Unit(benchmark::kMillisecond);
+// Mostly timed levels: an attempt plays until its time is up.
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level293, 293)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level173, 173)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level233, 233)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level67, 67)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
