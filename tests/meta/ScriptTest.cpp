@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "net/Util.h"
+#include "store/PrefKeys.h"
 #include "tests/meta/MetaFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/ToolRun.h"
@@ -191,6 +192,68 @@ TEST_F(ScriptTest, AFriendsInviteCodeIsPaidByTheServerAndGreeted) {
         "\"visible\":true");
     ASSERT_NE(greeting, std::string::npos) << run.out;
     EXPECT_EQ(mapCoins(run.out), mapCoins(run.out, run.out.find("\"widgets\":")) + 50);
+}
+
+// The share dialog, opened twice the same day from the map, shows the server's share coins
+// each time; the new coins are credited as answered, the daily bottle only once.
+TEST_F(ScriptTest, TheServersShareCoinsReachTheShareDialogAndTheBottleComesOnceADay) {
+    struct Case {
+        const char* share;  // what the server answers: total, today, new
+        const char* total;
+        const char* today;
+        int coins, bottles;
+    };
+    const Case cases[] = {{"12:3:7", "12", "3", 14, 1}, {"40:0:0", "40", "0", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        const std::string dir = dataDir() + c.share[0] + c.share[1];
+        LocalServer server(dir, {"--share", c.share});
+        ASSERT_TRUE(server.running());
+        const std::string base = " --data-dir '" + dir + "' --server " + server.base();
+        ASSERT_EQ(play("scene LevelScene1\nwait 2\nnet\nwait 1\nnet\n", base).status, 0)
+            << errors();
+        auto pref = [&](int key) {
+            return std::stoi(runTool("orchard-prefs", "--data-dir '" + dir + "' get " +
+                                                          std::to_string(key) + " 2>/dev/null")
+                                 .out);
+        };
+        // The map offers the share button past the ranking level.
+        ASSERT_EQ(runTool("orchard-prefs", "--data-dir '" + dir + "' set " +
+                                               std::to_string(prefs::kLevel) + " 6 2>/dev/null")
+                      .status,
+                  0);
+        const int coins = pref(prefs::kCoins), bottles = pref(prefs::kPowerBottle5);
+        const std::string share =
+            "tap Button_share\nnet\nwait 1.2\nui\nwait 3\n"
+            "tap share_coin_ui/Button_exit\nwait 1\n";
+        // Past level 1 the sign-in opens first; it is closed unclaimed.
+        ToolRun run =
+            play("scene LevelScene1\nnet\nwait 1.5\ntap qiandao_ui/Button_close\nwait 1\n" + share +
+                     share,
+                 base);
+        ASSERT_EQ(run.status, 0) << errors();
+        // Both openings show the answer (a row of each label per `ui` line, with the text).
+        auto shown = [&](const std::string& name, const std::string& text) {
+            const std::string label = "\"name\":\"" + name + "\",\"type\":\"Label\",";
+            int rows = 0;
+            for (size_t at = run.out.find(label); at != std::string::npos;
+                 at = run.out.find(label, at + 1)) {
+                const std::string row = run.out.substr(at, run.out.find('}', at) - at);
+                rows += row.find("\"visible\":true") != std::string::npos &&
+                        row.find("\"text\":\"" + text + "\"") != std::string::npos;
+            }
+            return rows;
+        };
+        EXPECT_EQ(shown("Label_total", c.total), 2) << run.out;
+        EXPECT_EQ(shown("Label_today", c.today), 2);
+        EXPECT_EQ(pref(prefs::kCoins), coins + c.coins);
+        EXPECT_EQ(pref(prefs::kPowerBottle5), bottles + c.bottles);
+        int asked = 0;
+        const std::string id = "\"userId\":\"" + std::to_string(pref(prefs::kAccountId)) + "\"";
+        for (const std::string& r : server.requests())
+            asked += r.find("\"getshare\"") != std::string::npos && r.find(id) != std::string::npos;
+        EXPECT_EQ(asked, 2);
+    }
 }
 
 TEST_F(ScriptTest, TheServerTimeGivenAtStartOffersTheSignInAndNetRunsOneFrame) {

@@ -14,6 +14,12 @@ namespace server {
 // --redeem CODE=member:n,...: the amounts a code gives, by answer member.
 using RedeemTable = std::map<std::string, std::map<std::string, int64_t>>;
 
+// --share TOTAL:TODAY:NOW: what every "getshare" answers (share coins earned in all, today, and
+// new since the last look); zeros by default.
+struct ShareCoins {
+    int64_t total = 0, today = 0, now = 0;
+};
+
 struct Call {
     const Fields& fields;
     int64_t uid;  // the requester's account
@@ -21,6 +27,7 @@ struct Call {
     Ledger& ledger;
     const RedeemTable& redeem;
     Answer& answer;
+    const ShareCoins& share;
     // "http://127.0.0.1:P/head/" for accounts without a picture of their own; "" (--no-heads):
     // their address is passed on as it is.
     std::string headBase;

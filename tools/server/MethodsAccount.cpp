@@ -160,9 +160,9 @@ void getinvite(Call& c) {
 
 void getshare(Call& c) {
     c.answer.text("errorCode", "000");
-    c.answer.number("total", 0);
-    c.answer.number("today", 0);
-    c.answer.number("now", 0);
+    c.answer.number("total", c.share.total);
+    c.answer.number("today", c.share.today);
+    c.answer.number("now", c.share.now);
 }
 
 }  // namespace server

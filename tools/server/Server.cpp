@@ -110,7 +110,8 @@ Reply Server::method(const std::string& path, const WireRequest& request) {
             const std::string headBase =
                 options_.noHeads ? ""
                                  : "http://127.0.0.1:" + std::to_string(options_.port) + "/head/";
-            Call call{fields, uid, now(), ledger_, options_.redeem, answer, headBase};
+            Call call{fields,          uid,    now(),          ledger_,
+                      options_.redeem, answer, options_.share, headBase};
             row->handler(call);
             if (!answer.has("errorCode")) answer.text("errorCode", "000");
         }

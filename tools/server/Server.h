@@ -23,6 +23,7 @@ struct ServerOptions {
     int stallSeconds = 12;
     bool rotateSession = false;
     RedeemTable redeem;
+    ShareCoins share;
     std::string logPath;
     bool noHeads = false;  // --no-heads: picture addresses are passed on as they are
 };

@@ -21,7 +21,7 @@ namespace {
 const char kUsage[] =
     "usage: orchard-server --port P --db FILE [--time T] [--fault KIND[:METHOD]]... [--stall S]\n"
     "                      [--rotate-session] [--redeem CODE=member:n,...]... [--log FILE] "
-    "[--no-heads]\n"
+    "[--no-heads]\n                      [--share TOTAL:TODAY:NOW]\n"
     "  --port P          port on 127.0.0.1 (0: a free one); prints {\"port\":P} once listening\n"
     "  --db FILE         SQLite file holding accounts, records, results, friends and mail\n"
     "  --time T          answer this server time (seconds) instead of the clock's\n"
@@ -32,6 +32,7 @@ const char kUsage[] =
     "  --stall S         seconds a stalled answer keeps silent (default 12)\n"
     "  --rotate-session  a new jsessionid on every answer\n"
     "  --redeem CODE=... a redeem code and what it gives, once per account (gold:100,hammer:1)\n"
+    "  --share T:D:N     what every getshare answers: share coins in all, today, new (0:0:0)\n"
     "  --log FILE        append each decoded request as {\"path\":...,\"fields\":{...}}\n"
     "  --no-heads        pass picture addresses on as they are (no /head/<id>.jpg for the rest)\n"
     "GET /control?fault=KIND&method=M&count=N spoils the next N answers; fault=none clears.\n";
@@ -82,12 +83,26 @@ bool parseRedeem(const std::string& text, server::RedeemTable& table) {
     return true;
 }
 
+// "TOTAL:TODAY:NOW"
+bool parseShare(const std::string& text, server::ShareCoins& share) {
+    size_t a = text.find(':'), b = a == std::string::npos ? a : text.find(':', a + 1);
+    if (b == std::string::npos) return false;
+    long total = 0, today = 0, now = 0;
+    if (!wholeNumber(text.substr(0, a), 0, 1000000, total) ||
+        !wholeNumber(text.substr(a + 1, b - a - 1), 0, 1000000, today) ||
+        !wholeNumber(text.substr(b + 1), 0, 1000000, now)) {
+        return false;
+    }
+    share = {total, today, now};
+    return true;
+}
+
 // Returns -1 when the options are good, else the exit status (0 for --help).
 int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults& faults) {
     if (eng::Usage::asksForHelp(argc, argv)) return kServerUsage.help();
-    static const char* const kValued[] = {"--port",  "--db",         "--time",
-                                          "--fault", "--stall",      "--redeem",
-                                          "--log",   "--fault-rate", "--fault-seed"};
+    static const char* const kValued[] = {"--port",       "--db",     "--time", "--fault",
+                                          "--stall",      "--redeem", "--log",  "--fault-rate",
+                                          "--fault-seed", "--share"};
     double rate = 0;
     long seed = 1;
     std::vector<std::string> a(argv + 1, argv + argc);
@@ -120,6 +135,7 @@ int parseOptions(int argc, char** argv, server::ServerOptions& o, server::Faults
         } else if (opt == "--log") {
             o.logPath = v;
         } else if (opt == "--redeem" && parseRedeem(v, o.redeem)) {
+        } else if (opt == "--share" && parseShare(v, o.share)) {
         } else if (opt == "--fault" &&
                    server::faultByName(v.substr(0, v.find(':'))) != server::FaultKind::None) {
             size_t colon = v.find(':');
