@@ -99,11 +99,6 @@ GameObject* GameLayer::makeCell(int row, int col) {
     return cell;
 }
 
-GameObject* GameLayer::getObject(int row, int col) const {
-    if (row < 0 || row >= kSize || col < 0 || col >= kSize) return nullptr;
-    return cells[row][col];
-}
-
 bool GameLayer::objectActionAnimationFinish() const {
     for (auto& row : cells) {
         for (GameObject* cell : row) {

@@ -66,7 +66,11 @@ public:
     const eng::Size& getHitRadius() const { return hitRadius_; }
     // Makes the cell at [row][col] on the tile layer and keeps it in `cells`.
     GameObject* makeCell(int row, int col);
-    GameObject* getObject(int row, int col) const;
+    // Inline: every line pass and fall rule asks it for each cell.
+    GameObject* getObject(int row, int col) const {
+        if (row < 0 || row >= kSize || col < 0 || col >= kSize) return nullptr;
+        return cells[row][col];
+    }
 
     // Every cell's actions and animations have ended.
     bool objectActionAnimationFinish() const;

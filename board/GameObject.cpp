@@ -57,16 +57,6 @@ void GameObject::initData(const BoardLayers& layers, const eng::Vec2& position, 
     if (layers.tile && !getParent()) layers.tile->addChild(this);
 }
 
-int GameObject::pieceKind() const {
-    return piece_ ? piece_->getType() : kPieceNone;
-}
-
-bool GameObject::haveFruit() const {
-    int kind = pieceKind();
-    return kind == kPieceFruit || kind == kPieceDiscolour || kind == kPieceMogu ||
-           kind == kPieceMonster;
-}
-
 ElementLayer2* GameObject::getFruitOrWalnut() const {
     if (!piece_) return nullptr;
     return piece_->canSwap() || isMogu() || isMonster() ? piece_.get() : nullptr;
@@ -149,10 +139,6 @@ int GameObject::getEffect() const {
 bool GameObject::haveEffect() const {
     ElementLayer2* fruit = getFruit();
     return fruit && fruit->haveEffect();
-}
-
-bool GameObject::haveWeilan(int side) const {
-    return side >= kTop && side <= kRight && weilanSides_[side - 1];
 }
 
 void GameObject::placeOnLayer(CellSprite* sprite, eng::Node* layer) {

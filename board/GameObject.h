@@ -49,8 +49,13 @@ public:
     int getTransType() const;
     int getTransNextType() const;
 
-    // Piece questions.
-    bool haveFruit() const;
+    // Piece questions; the trivial ones inline, as the move search and line passes ask them
+    // for every cell.
+    bool haveFruit() const {
+        int kind = pieceKind();
+        return kind == kPieceFruit || kind == kPieceDiscolour || kind == kPieceMogu ||
+               kind == kPieceMonster;
+    }
     ElementLayer2* getFruit() const { return haveFruit() ? getElement() : nullptr; }
     ElementLayer2* getFruitOrWalnut() const;
     bool haveWalnut() const { return pieceKind() == kPieceWalnut; }
@@ -83,7 +88,9 @@ public:
     bool isEffectShu() const { return getEffect() == kEffectShu; }
     bool isEffectBomb() const { return getEffect() == kEffectBomb; }
     bool isStar() const { return getEffect() == kEffectStar; }
-    bool haveWeilan(int side) const;
+    bool haveWeilan(int side) const {
+        return side >= kTop && side <= kRight && weilanSides_[side - 1];
+    }
     bool isTishiFlag() const { return hint_; }
     bool isMoving() const { return moving_; }
     bool haveMonsterFlag() const { return monster_; }
@@ -244,7 +251,7 @@ public:
     static void clearPresenceFlags();
 
 private:
-    int pieceKind() const;
+    int pieceKind() const { return piece_ ? piece_->getType() : kPieceNone; }
     void placeOnLayer(CellSprite* sprite, eng::Node* layer);
     void raiseMarkPresence(int kind);
     void fallInto(float duration);
