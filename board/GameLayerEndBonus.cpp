@@ -148,13 +148,14 @@ void GameLayer::StartAutoXiaochu(float) {
 }
 
 // Only the topmost row that holds a special fires in a tick; specials that cascades make are
-// fired by later ticks.
+// fired by later ticks. A special under a boss is passed over: hitting it each tick would hold
+// back every row below and the result for ever.
 void GameLayer::doJiangliXiaochu(float) {
     for (int r = 0; r < kSize; ++r) {
         bool fired = false;
         for (int c = 0; c < kSize; ++c) {
             GameObject* cell = cells[r][c];
-            if (cell && cell->haveEffect()) {
+            if (cell && cell->bonusSpecial()) {
                 eliminateObject(r, c, 0, 0);
                 fired = true;
             }

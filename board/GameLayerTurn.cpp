@@ -51,7 +51,7 @@ bool hasCell(const GameLayer& board) {
 // The bonus firing is over when no special is left and nothing moves.
 bool bonusFiringEnded(const GameLayer& board) {
     return everyCell(board,
-                     [](const GameObject& c) { return !c.haveEffect() && c.actionFinish(); });
+                     [](const GameObject& c) { return !c.bonusSpecial() && c.actionFinish(); });
 }
 
 // Mice and jam act at every idle frame until one of them starts moving; conveyors once a

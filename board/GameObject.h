@@ -200,6 +200,9 @@ public:
     bool isDuye() const;
     bool isWorm() const;
     bool isArmorCloudBossDead() const;
+    // A special the end bonus still has to fire. Under a boss it never fires there: hits do
+    // not lift the boss, and its split waits for a cloud step, which the bonus never runs.
+    bool bonusSpecial() const;
     // A poison leaf takes the cell (its fruit leaves at once and disappears after 0.5 s), and
     // grows into it from `source`.
     void setDuye();

@@ -58,6 +58,10 @@ bool GameObject::isArmorCloudBossDead() const {
     return mark3_ && mark3_->getType() == kMarkArmourCloudBoss && mark3_->isArmorCloudBossDead();
 }
 
+bool GameObject::bonusSpecial() const {
+    return haveEffect() && !(mark3_ && mark3_->getType() == kMarkArmourCloudBoss);
+}
+
 void GameObject::setDuye() {
     if (!mark3_) AddMark3(kMarkDuye);
     if (!piece_) return;

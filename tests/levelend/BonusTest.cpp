@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/GameObject.h"
+#include "level/LevelCodes.h"
 #include "screens/level/GameWinLayer.h"
 #include "tests/levelend/LevelEndFixture.h"
 
@@ -49,6 +50,21 @@ TEST_F(Bonus, WithoutCandidatesTheBonusGoesStraightToTheWin) {
     ASSERT_TRUE(untilPhase(board, LevelEnd::kWon, 10));
     EXPECT_EQ(board->levelEnd.meteorsLaunched, 0);
     EXPECT_EQ(board->attempt.movesLeft, 0);
+}
+
+TEST_F(Bonus, ASpecialUnderTheBossIsPassedOverAndTheWinOpens) {
+    TinyLevel bossed = {{"1 2 3", "4h x x", "5v x x"},
+                        {{"score", "100"}, {"moves", "9"}, {"fruit_type1", "0"}}};
+    GameLayer* board = playLevel(bossed, 105);
+    board->cells[1][0]->AddMark3(kMarkArmourCloudBoss);
+    scoreWith(board, 100, 1);
+    ASSERT_TRUE(eng::HeadlessRunner::runUntil([board] { return board->attempt.bonusRunning; }, 10));
+    ASSERT_TRUE(
+        eng::HeadlessRunner::runUntil([board] { return !board->attempt.bonusRunning; }, 10));
+    EXPECT_TRUE(board->cells[1][0]->haveEffect());   // the boss still holds it
+    EXPECT_FALSE(board->cells[2][0]->haveEffect());  // the row below it fired
+    ASSERT_TRUE(untilPhase(board, LevelEnd::kWon));
+    EXPECT_NE(dialogOn<GameWinLayer>(board), nullptr);
 }
 
 TEST_F(Bonus, AnArrivalOutsideTheTargetsIsIgnored) {
