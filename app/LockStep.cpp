@@ -15,6 +15,7 @@
 #include "platform/GlobalSchedule.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicClock.h"
+#include "store/DbThread.h"
 #include "store/GameDao.h"
 #include "store/TUserDefault.h"
 
@@ -52,6 +53,7 @@ void step(float dt) {
 void LockStep::useVirtualClock(int64_t now) {
     g_start = now > 0 ? now : static_cast<int64_t>(std::time(nullptr));
     g_millis = 0;
+    DbThread::driveByCaller();
     TUserDefault::GetInstance()->setClock(&g_device);
     DeiceInfo::GetInstance()->setClocks(&g_device, &g_mono);
     GlobalSchedule::setDeviceClock(&g_device);

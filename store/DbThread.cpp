@@ -1,6 +1,7 @@
 // The database thread: a loop around the worker's cycle, waiting a second between cycles.
 #include "store/DbThread.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -27,6 +28,7 @@ struct ThreadState {
 
 // Kept for the process: the thread is detached and never joined.
 ThreadState* state_ = nullptr;
+std::atomic<bool> driven_{false};
 
 void threadMain(ThreadState& s) {
     s.worker.startPhase();
@@ -44,7 +46,11 @@ void threadMain(ThreadState& s) {
         std::unique_lock<std::mutex> lock(s.mutex);
         ++s.completed;
         s.progress.notify_all();
-        s.wake.wait_for(lock, std::chrono::seconds(1), [&s] { return s.wakeNow; });
+        if (driven_) {
+            s.wake.wait(lock, [&s] { return s.wakeNow; });
+        } else {
+            s.wake.wait_for(lock, std::chrono::seconds(1), [&s] { return s.wakeNow; });
+        }
         s.wakeNow = false;
     }
 }
@@ -57,9 +63,13 @@ void DbThread::start(GameDao& dao) {
     std::thread(threadMain, std::ref(s)).detach();
     std::unique_lock<std::mutex> lock(s.mutex);
     if (!s.progress.wait_for(lock, std::chrono::milliseconds(kStartWaitMs),
-                             [&s] { return s.loaded; })) {
+                             [&s] { return s.loaded && (!driven_ || s.completed > 0); })) {
         eng::log("database start still loading after %d ms", kStartWaitMs);
     }
+}
+
+void DbThread::driveByCaller() {
+    driven_ = true;
 }
 
 void DbThread::finish() {

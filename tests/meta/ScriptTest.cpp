@@ -176,9 +176,13 @@ TEST_F(ScriptTest, AFriendsInviteCodeIsPaidByTheServerAndGreeted) {
         runTool("orchard-prefs", "--data-dir '" + dataDir() + "friend' get 23 2>/dev/null");
     ASSERT_GT(std::stol(id.out), 0);
     const std::string code = Util::getCodeById(uint32_t(std::stoul(id.out)));
-    ASSERT_EQ(play(registered, base).status, 0) << errors();
+    // The player redeeming is logged in with the outside account before the server first sees
+    // them (an offline run makes the store): logged in only later, the account would be a new
+    // player to the server, and the upload under the guest's id would end in the forced exit.
+    ASSERT_EQ(play("scene LevelScene1\n").status, 0) << errors();
     ASSERT_EQ(
         runTool("orchard-prefs", "--data-dir '" + dataDir() + "' set 27 3 2>/dev/null").status, 0);
+    ASSERT_EQ(play(registered, base).status, 0) << errors();
     const std::string pasted =
         code.substr(0, 4) + " " + code.substr(4, 4) + " " + code.substr(8, 4);
     ToolRun run = play(
