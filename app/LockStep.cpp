@@ -3,8 +3,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
-#include <thread>
 
 #include "app/GameDbClock.h"
 #include "engine/base/Director.h"
@@ -42,16 +40,14 @@ const int kTarget = 0;  // the scheduler's key for the step
 void step(float dt) {
     const int64_t before = g_millis / 1000;
     g_millis += static_cast<int64_t>(dt * 1000 + 0.5f);
-    const auto limit = std::chrono::steady_clock::now() + kRequestWait;
-    while (!eng::HttpClient::getInstance()->idle() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    eng::HttpClient::getInstance()->waitIdle(kRequestWait);
     if (g_millis / 1000 != before) GameDao::lastDatabaseStep();
 }
 
 }  // namespace
 
 void LockStep::useVirtualClock(int64_t now) {
-    g_start = now > 0 ? now : static_cast<int64_t>(std::time(nullptr));
+    g_start = now > 0 ? now : DeviceClock::system()->now();
     g_millis = 0;
     DbThread::driveByCaller();
     TUserDefault::GetInstance()->setClock(&g_device);

@@ -6,8 +6,10 @@
 #include "bench/BenchDataDir.h"
 #include "board/GameLayer.h"
 #include "board/HeadlessLevel.h"
+#include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelManager.h"
 #include "store/TUserDefault.h"
@@ -35,4 +37,18 @@ inline void playGreedyAttempt(int level, long seed) {
         bot.play(*board);
         eng::HeadlessRunner::step();
     }
+}
+
+// A board with its layers and no level read, alone on the running scene, for benchmarks that
+// place their own pieces. The boards before it are freed by the next frame's autorelease pool.
+inline GameLayer* freshBenchBoard() {
+    auto* director = eng::Director::getInstance();
+    if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
+    auto* scene = director->getRunningScene();
+    scene->removeAllChildren();
+    auto* board = new GameLayer();
+    board->autorelease();
+    scene->addChild(board);
+    board->initBoardLayers();
+    return board;
 }

@@ -5,13 +5,9 @@
 // 100 by orchard-sim's greedy bot, opened and played to its end, under 30 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SimBot.h"
 #include "app/base/GameRandom.h"
 #include "bench/BenchLevel.h"
 #include "board/GameObject.h"
-#include "board/HeadlessLevel.h"
-#include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelCodes.h"
 #include "level/pieces/MarkSprite.h"
@@ -39,19 +35,8 @@ struct Tile {
 const Tile kTiles[] = {{8, 2, kMapMouseStart}, {8, 3, kMapMouseRoute}, {8, 4, kMapMouseRoute},
                        {8, 5, kMapMouseEnd},   {3, 8, kMapSnakeRoute}, {4, 8, kMapSnakeRoute}};
 
-void setUpEngine() {
-    setUpBenchGame();
-    auto* director = eng::Director::getInstance();
-    if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
-}
-
 GameLayer* creatureBoard() {
-    auto* scene = eng::Director::getInstance()->getRunningScene();
-    scene->removeAllChildren();
-    auto* board = new GameLayer();
-    board->autorelease();
-    scene->addChild(board);
-    board->initBoardLayers();
+    GameLayer* board = freshBenchBoard();
     ChengyuInfo::Grid map;
     for (auto& row : map) std::fill(std::begin(row), std::end(row), 1);
     board->initGeometry(kN, kN, map);
@@ -73,7 +58,7 @@ GameLayer* creatureBoard() {
 }
 
 void BM_CreatureTurnEnd(benchmark::State& state) {
-    setUpEngine();
+    setUpBenchGame();
     state.counters["target"] = 60;  // µs
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,15 +78,7 @@ void BM_GreedyAttemptLevel100(benchmark::State& state) {
     setUpBenchGame();
     state.counters["target"] = 30;  // ms
     long seed = 1;
-    for (auto _ : state) {
-        GameLayer::setFixedSeed(seed);
-        GameLayer* board = HeadlessLevel::play(kLevel);
-        SimBot bot(SimBot::kGreedy, seed++);
-        while (board->attempt.levelResult == Attempt::kResultNone) {
-            bot.play(*board);
-            eng::HeadlessRunner::step();
-        }
-    }
+    for (auto _ : state) playGreedyAttempt(kLevel, seed++);
 }
 BENCHMARK(BM_GreedyAttemptLevel100)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,6 @@
 #include "app/base/GameRandom.h"
 #include "bench/BenchLevel.h"
 #include "board/GameObject.h"
-#include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelCodes.h"
 
@@ -20,21 +18,10 @@ constexpr int kCovers = 40;
 
 constexpr int kLevel = 60;  // every family the last levels bring in
 
-void setUpEngine() {
-    setUpBenchGame();
-    auto* director = eng::Director::getInstance();
-    if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
-}
-
 // A full board of fruits whose first 40 cells, every other one, carry the cover `kind`; the
 // cells between them hold the fruits the step looks for.
 GameLayer* coveredBoard(int kind) {
-    auto* scene = eng::Director::getInstance()->getRunningScene();
-    scene->removeAllChildren();
-    auto* board = new GameLayer();
-    board->autorelease();
-    scene->addChild(board);
-    board->initBoardLayers();
+    GameLayer* board = freshBenchBoard();
     ChengyuInfo::Grid map;
     for (auto& row : map) std::fill(std::begin(row), std::end(row), 1);
     board->initGeometry(kN, kN, map);
@@ -53,7 +40,7 @@ GameLayer* coveredBoard(int kind) {
 }
 
 void runStep(benchmark::State& state, int kind, void (GameLayer::*step)()) {
-    setUpEngine();
+    setUpBenchGame();
     state.counters["target"] = 30;  // µs
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,13 +5,9 @@
 // opened and played to its end, under 30 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/SimBot.h"
 #include "app/base/GameRandom.h"
 #include "bench/BenchLevel.h"
 #include "board/GameObject.h"
-#include "board/HeadlessLevel.h"
-#include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/headless/HeadlessRunner.h"
 #include "level/LevelCodes.h"
 
@@ -21,12 +17,7 @@ constexpr int kN = GameLayer::kSize;
 constexpr int kLevel = 140;  // every piece the levels from 101 bring in
 
 GameLayer* conveyorBoard() {
-    auto* scene = eng::Director::getInstance()->getRunningScene();
-    scene->removeAllChildren();
-    auto* board = new GameLayer();
-    board->autorelease();
-    scene->addChild(board);
-    board->initBoardLayers();
+    GameLayer* board = freshBenchBoard();
     ChengyuInfo& record = board->record;
     record.rows = record.cols = kN;
     for (int r = 0; r < kN; ++r) {
@@ -48,8 +39,6 @@ GameLayer* conveyorBoard() {
 
 void BM_TransStep9x9Loops(benchmark::State& state) {
     setUpBenchGame();
-    auto* director = eng::Director::getInstance();
-    if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
     state.counters["target"] = 40;  // µs
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,15 +54,7 @@ void BM_GreedyAttemptLevel140(benchmark::State& state) {
     setUpBenchGame();
     state.counters["target"] = 30;  // ms
     long seed = 1;
-    for (auto _ : state) {
-        GameLayer::setFixedSeed(seed);
-        GameLayer* board = HeadlessLevel::play(kLevel);
-        SimBot bot(SimBot::kGreedy, seed++);
-        while (board->attempt.levelResult == Attempt::kResultNone) {
-            bot.play(*board);
-            eng::HeadlessRunner::step();
-        }
-    }
+    for (auto _ : state) playGreedyAttempt(kLevel, seed++);
 }
 BENCHMARK(BM_GreedyAttemptLevel140)->Unit(benchmark::kMillisecond);
 
