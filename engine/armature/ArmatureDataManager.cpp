@@ -10,6 +10,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/MissingAsset.h"
+#include "engine/textures/SpriteFrame.h"
 
 namespace eng {
 namespace {
@@ -110,6 +111,11 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
         log("armature file %s: %s", file.c_str(), fault.c_str());
         return false;
     }
+    // The movements' pictures come packed in a sheet beside the description, "<name>0.png"
+    // with its frame list "<name>0.plist", so that an armature draws from one texture; without
+    // one they are pictures of their own.
+    const std::string sheet = file.substr(0, file.rfind('/') + 1) + data->name + "0.plist";
+    if (files->isFileExist(sheet)) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     armatures_[data->name] = data;
     loadedFiles_.insert(path);
     return true;

@@ -7,9 +7,21 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/PropertyList.h"
 #include "engine/textures/Texture2D.h"
 
 namespace eng {
+namespace {
+
+// A number of a frame list: digits only, and small enough for an int; -1 otherwise.
+int wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(text);
+}
+
+}  // namespace
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
     if (!texture) return nullptr;
@@ -81,22 +93,52 @@ int SpriteFrameCache::addAtlas(const std::string& list) {
     int added = 0;
     for (const auto& f : doc["frames"].GetArray()) {
         auto number = [&f](const char* key) {
-            return f.IsObject() && f.HasMember(key) && f[key].IsInt() && f[key].GetInt() >= 0;
+            return f.IsObject() && f.HasMember(key) && f[key].IsInt() ? f[key].GetInt() : -1;
         };
-        // The edges are summed in 64 bits: two ints near the top would wrap round.
-        if (!number("x") || !number("y") || !number("w") || !number("h") || !f.HasMember("name") ||
-            !f["name"].IsString() ||
-            int64_t{f["x"].GetInt()} + f["w"].GetInt() > texture->getPixelsWide() ||
-            int64_t{f["y"].GetInt()} + f["h"].GetInt() > texture->getPixelsHigh()) {
+        const bool named = f.IsObject() && f.HasMember("name") && f["name"].IsString();
+        if (named && addFrame(texture, f["name"].GetString(), number("x"), number("y"), number("w"),
+                              number("h"))) {
+            ++added;
+        } else {
             log("atlas %s: a frame is damaged", list.c_str());
-            continue;
         }
-        Rect rect(float(f["x"].GetInt()), float(f["y"].GetInt()), float(f["w"].GetInt()),
-                  float(f["h"].GetInt()));
-        addSpriteFrame(SpriteFrame::create(texture, rect), f["name"].GetString());
-        ++added;
     }
     return added;
+}
+
+int SpriteFrameCache::addSpriteFramesWithFile(const std::string& list) {
+    PropertyList::Result plist = PropertyList::loadFile(list);
+    const PlistValue* frames = plist ? plist.root.find("frames") : nullptr;
+    const PlistValue* meta = plist ? plist.root.find("metadata") : nullptr;
+    const std::string picture = meta ? meta->stringFor("textureFileName") : "";
+    const std::string beside = list.substr(0, list.rfind('/') + 1) + picture;
+    if (!frames || !frames->isDict() || picture.empty() ||
+        !FileUtils::getInstance()->isFileExist(beside)) {
+        log("frame list %s is missing or damaged", list.c_str());
+        return 0;
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(beside);
+    int added = 0;
+    for (const auto& [name, f] : frames->entries()) {
+        auto number = [&f = f](const char* key) { return wholeNumber(f.stringFor(key)); };
+        if (addFrame(texture, name, number("x"), number("y"), number("w"), number("h"))) {
+            ++added;
+        } else {
+            log("frame list %s: the frame %s is damaged", list.c_str(), name.c_str());
+        }
+    }
+    return added;
+}
+
+bool SpriteFrameCache::addFrame(Texture2D* texture, const std::string& name, int x, int y, int w,
+                                int h) {
+    // The edges are summed in 64 bits: two ints near the top would wrap round.
+    if (x < 0 || y < 0 || w < 0 || h < 0 || int64_t{x} + w > texture->getPixelsWide() ||
+        int64_t{y} + h > texture->getPixelsHigh())
+        return false;
+    addSpriteFrame(SpriteFrame::create(texture, Rect(float(x), float(y), float(w), float(h))),
+                   name);
+    return true;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {

@@ -34,6 +34,11 @@ public:
     // under the names of the pictures packed into it. Returns the number of frames added; a
     // damaged index or list is logged and skipped.
     int addAtlases(const std::string& index);
+    // Loads a frame list in property-list form: "frames" (a dictionary of frame names, each
+    // with "x", "y", "w" and "h" in pixels) and "metadata"/"textureFileName" (the picture,
+    // beside the list). Returns the number of frames added; a damaged list or frame is logged
+    // and skipped.
+    int addSpriteFramesWithFile(const std::string& list);
     // The frame added under `name` (an atlas's frame, or a picture asked for before), or null.
     SpriteFrame* findSpriteFrame(const std::string& name) const;
     // A named frame; a name that was never added but is an asset picture gives its whole
@@ -43,6 +48,8 @@ public:
 
 private:
     int addAtlas(const std::string& list);
+    // Adds the frame when the rectangle lies inside the texture.
+    bool addFrame(Texture2D* texture, const std::string& name, int x, int y, int w, int h);
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
 };

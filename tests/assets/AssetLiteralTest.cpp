@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/textures/SpriteFrame.h"
 #include "tests/assets/AssetNames.h"
 #include "tests/assets/SourceLiterals.h"
@@ -169,6 +170,33 @@ TEST_F(AssetLiteralTest, EveryAssetTheContentFilesNameResolves) {
     EXPECT_GT(named.size(), 500u);
     for (const NamedAsset& n : named) check(n.name, n.where);
     EXPECT_TRUE(faults_.empty()) << joinLines(faults_);
+}
+
+// Each armature draws its movements from the sheet beside its description.
+TEST_F(AssetLiteralTest, EveryArmatureDrawsFromItsSheet) {
+    int armatures = 0;
+    for (const char* root : {ORCHARD_SOURCE_ASSETS, ORCHARD_GENERATED_ASSETS}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".ExportJson" ||
+                readFile(entry.path()).find("\"armature\"") == std::string::npos)
+                continue;
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            ASSERT_TRUE(eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(file));
+            const std::string name = entry.path().stem().string();
+            const std::string sheet = file.substr(0, file.rfind('/') + 1) + name + "0.png";
+            auto data = eng::ArmatureDataManager::getInstance()->getArmatureData(name);
+            ASSERT_TRUE(data) << file;
+            for (const eng::MovementData& m : data->movements) {
+                for (const std::string& frame : m.frames) {
+                    eng::SpriteFrame* f =
+                        eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame);
+                    EXPECT_TRUE(f && f->getTexture()->getName() == sheet) << file << ": " << frame;
+                }
+            }
+            ++armatures;
+        }
+    }
+    EXPECT_GE(armatures, 20);
 }
 
 // The scanner itself: what counts as a literal and as a piece of a joined name.

@@ -59,14 +59,15 @@ void jsonNames(const std::string& name, std::vector<NamedAsset>& out) {
     }
 }
 
-// A particle file names its picture beside itself.
-void particleNames(const std::string& name, std::vector<NamedAsset>& out) {
+// A particle file or a sheet's frame list names its picture beside itself.
+void propertyListNames(const std::string& name, std::vector<NamedAsset>& out) {
     eng::PropertyList::Result plist = eng::PropertyList::loadFile(name);
     if (!plist || !plist.root.isDict()) {
         out.push_back({name + " (a damaged file)", name});
         return;
     }
-    const std::string& picture = plist.root.stringFor("textureFileName");
+    const eng::PlistValue* meta = plist.root.find("metadata");
+    const std::string& picture = (meta ? *meta : plist.root).stringFor("textureFileName");
     if (!picture.empty()) out.push_back({name.substr(0, name.rfind('/') + 1) + picture, name});
 }
 
@@ -112,7 +113,7 @@ std::vector<NamedAsset> namesInContent(const std::vector<std::string>& roots) {
             const std::string ext = entry.path().extension().string();
             const std::string name = fs::relative(entry.path(), root).generic_string();
             if (ext == ".json" || ext == ".ExportJson") jsonNames(name, out);
-            if (ext == ".plist") particleNames(name, out);
+            if (ext == ".plist") propertyListNames(name, out);
         }
     }
     return out;

@@ -131,3 +131,38 @@ TEST_F(AtlasTest, PackedNamesShowTheirFrameAndDamageIsSkipped) {
     EXPECT_EQ(at(45).r, 0);
     EXPECT_EQ(at(54).r, 0);
 }
+
+// An armature's sheet: a property list naming its frames and, in its metadata, the picture
+// beside it.
+TEST_F(AtlasTest, ASheetsFrameListAddsItsFramesAndSkipsDamage) {
+    writePicture("sheet.png", 10, 10, [](int x, int) { return x < 5 ? 0xFFFF0000u : 0xFF00FF00u; });
+    auto frame = [](const std::string& name, const std::string& x, const std::string& w) {
+        return "<key>" + name + "</key><dict><key>x</key><integer>" + x +
+               "</integer><key>y</key><integer>0</integer><key>w</key><integer>" + w +
+               "</integer><key>h</key><integer>10</integer></dict>";
+    };
+    auto list = [&](const std::string& frames, const std::string& picture) {
+        return "<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+               "</dict><key>metadata</key><dict><key>textureFileName</key><string>" + picture +
+               "</string></dict></dict></plist>";
+    };
+    const std::string good = dataDir() + "/good.plist";
+    writeText(good, list(frame("a/green.png", "5", "5") + frame("a/outside.png", "8", "5") +
+                             frame("a/minus.png", "-1", "5") + frame("a/word.png", "two", "5"),
+                         "sheet.png"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(good), 1);
+    SpriteFrame* green = SpriteFrameCache::getInstance()->findSpriteFrame("a/green.png");
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->getRect().origin.x, 5);
+    EXPECT_EQ(green->getTexture()->getName(), dataDir() + "/sheet.png");
+    for (const char* damaged : {"a/outside.png", "a/minus.png", "a/word.png"}) {
+        EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame(damaged), nullptr) << damaged;
+        EXPECT_TRUE(logged(std::string("the frame ") + damaged + " is damaged")) << damaged;
+    }
+    const std::string lonely = dataDir() + "/lonely.plist";
+    writeText(lonely, list(frame("a/red.png", "0", "5"), "gone.png"));
+    for (const std::string& bad : {lonely, dataDir() + "/none.plist"}) {
+        EXPECT_EQ(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(bad), 0);
+        EXPECT_TRUE(logged("frame list " + bad + " is missing or damaged")) << bad;
+    }
+}

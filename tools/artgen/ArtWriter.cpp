@@ -44,6 +44,15 @@ void ArtWriter::atlas(const std::string& name, void (*draw)(ArtWriter&)) {
     writeAtlasIndex();
 }
 
+void ArtWriter::sheet(const std::string& name, const std::function<void()>& draw) {
+    std::unique_ptr<AtlasPacker> outer = std::move(packing_);
+    packing_ = std::make_unique<AtlasPacker>();
+    draw();
+    std::unique_ptr<AtlasPacker> packer = std::move(packing_);
+    packer->writePropertyList(*this, name);
+    packing_ = std::move(outer);
+}
+
 void ArtWriter::writeAtlasIndex() {
     std::string index = "{\"atlases\":[";
     for (const std::string& a : atlases_) {

@@ -2,6 +2,7 @@
 // creating folders as needed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     // listed in "img/atlases.json", which the game loads at start. Each picture is written
     // on its own too, so that every name stays a file.
     void atlas(const std::string& name, void (*draw)(ArtWriter&));
+    // Packs every picture that `draw` writes into the sheet `name` ("img/armature/she0":
+    // "img/armature/she0.png" and its frame list "img/armature/she0.plist"), which the game
+    // loads with the armature "she" of that folder. Each picture is written on its own too.
+    void sheet(const std::string& name, const std::function<void()>& draw);
     int written() const { return written_; }
     int failed() const { return failed_; }
 

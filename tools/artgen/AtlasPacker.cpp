@@ -48,29 +48,54 @@ void AtlasPacker::place(int& width, int& height) {
     }
 }
 
-bool AtlasPacker::write(ArtWriter& out, const std::string& name) {
-    if (frames_.empty()) return false;
+void AtlasPacker::draw(ArtWriter& out, const std::string& picture) {
     int width = 0, height = 0;
     place(width, height);
     Canvas atlas(width, height);
     cairo_t* cr = atlas.cr();
-    std::string list = "{\"texture\":\"" + name + ".png\",\"frames\":[";
     for (const Frame& f : frames_) {
-        Saved saved(cr);
         cairo_set_source_surface(cr, f.picture, f.x, f.y);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_rectangle(cr, f.x - kBorder, f.y - kBorder, f.width + 2 * kBorder,
                         f.height + 2 * kBorder);
         cairo_fill(cr);
+    }
+    out.write(atlas, picture);
+}
+
+bool AtlasPacker::write(ArtWriter& out, const std::string& name) {
+    if (frames_.empty()) return false;
+    draw(out, name + ".png");
+    std::string list = "{\"texture\":\"" + name + ".png\",\"frames\":[";
+    for (const Frame& f : frames_) {
         if (&f != &frames_.front()) list += ",";
         list += "{\"name\":\"" + f.name + "\",\"x\":" + std::to_string(f.x) +
                 ",\"y\":" + std::to_string(f.y) + ",\"w\":" + std::to_string(f.width) +
                 ",\"h\":" + std::to_string(f.height) + "}";
     }
     list += "]}\n";
-    out.write(atlas, name + ".png");
     out.writeBytes(std::vector<unsigned char>(list.begin(), list.end()), name + ".json");
+    return true;
+}
+
+bool AtlasPacker::writePropertyList(ArtWriter& out, const std::string& name) {
+    if (frames_.empty()) return false;
+    draw(out, name + ".png");
+    auto integer = [](const char* key, int v) {
+        return std::string("<key>") + key + "</key><integer>" + std::to_string(v) + "</integer>";
+    };
+    std::string list =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "<key>frames</key>\n<dict>\n";
+    for (const Frame& f : frames_) {
+        list += "<key>" + f.name + "</key><dict>" + integer("x", f.x) + integer("y", f.y) +
+                integer("w", f.width) + integer("h", f.height) + "</dict>\n";
+    }
+    const std::string picture = name.substr(name.rfind('/') + 1) + ".png";
+    list += "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>" + picture +
+            "</string></dict>\n</dict>\n</plist>\n";
+    out.writeBytes(std::vector<unsigned char>(list.begin(), list.end()), name + ".plist");
     return true;
 }
 

@@ -23,6 +23,9 @@ public:
     // Writes the atlas `name`.png and its frame list `name`.json through `out`; false when
     // there is nothing to pack.
     bool write(ArtWriter& out, const std::string& name);
+    // The same as a sheet: `name`.png and the frame list `name`.plist (a property list whose
+    // "metadata" names the picture beside it).
+    bool writePropertyList(ArtWriter& out, const std::string& name);
 
 private:
     struct Frame {
@@ -32,6 +35,8 @@ private:
     };
     // Places the frames in shelves, tallest first; the atlas's size.
     void place(int& width, int& height);
+    // Places the frames and writes the packed picture.
+    void draw(ArtWriter& out, const std::string& picture);
 
     std::vector<Frame> frames_;
 };

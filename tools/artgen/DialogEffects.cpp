@@ -190,7 +190,7 @@ void plates(ArtWriter& out) {
 void drawDialogEffects(ArtWriter& out) {
     meteor(out);
     sunburst(out);
-    lightning(out);
+    out.sheet("img/armature/shandian0", [&out] { lightning(out); });
     particles(out);
     mascot(out);
     speechBubble(out);

@@ -170,7 +170,8 @@ void drawMapDecorations(ArtWriter& out) {
         {"eryu", 160, 150, 1.5, fish},    {"hema", 170, 150, 2.4, hippo},
         {"shu", 140, 160, 3.0, tree},
     };
-    for (const Creature& c : creatures) armature(out, c);
+    for (const Creature& c : creatures)
+        out.sheet(std::string("img/armature/") + c.name + "0", [&out, &c] { armature(out, c); });
     sheep(out);
     powerFlame(out);
 }

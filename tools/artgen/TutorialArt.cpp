@@ -208,7 +208,7 @@ void soundSwitch(ArtWriter& out, bool music, bool on) {
 void drawTutorialAndHelp(ArtWriter& out) {
     stepPictures(out);
     rowPictures(out);
-    demoFrames(out);
+    out.sheet("img/hint/yindaodh0", [&out] { demoFrames(out); });
     playButton(out);
     framesAndTitles(out);
     for (bool music : {true, false}) {
