@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as an atlas's frame list, loaded through the atlas index as the
-// game loads its atlases at start. Every frame taken lies inside its texture (a 64 x 64
-// picture); a damaged list or frame is skipped.
+// game loads its atlases at start, and as an armature sheet's property-list frame list. Every
+// frame taken lies inside its texture (a 64 x 64 picture); a damaged list or frame is skipped.
 #include <string>
 
 #include "engine/base/FileUtils.h"
@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
     int added = cache->addAtlases("atlases.json");
     fuzz::require(added >= 0);
+    // The same bytes as an armature sheet's frame list, a property list.
+    fuzz::writeScratch("sheet.plist", fuzz::bytes(data, size));
+    fuzz::require(cache->addSpriteFramesWithFile("sheet.plist") >= 0);
     cache->removeSpriteFrames();
     eng::AutoreleasePool::instance().clear();
     return 0;
