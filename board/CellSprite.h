@@ -9,8 +9,9 @@ class GameObject;
 
 class CellSprite : public BaseSprite {
 public:
-    virtual int getType() const { return kind_; }
-    virtual void setType(int kind) { kind_ = kind; }
+    // Not virtual: the board's rules ask every cell's kinds many times a frame.
+    int getType() const { return kind_; }
+    void setType(int kind) { kind_ = kind; }
     GameObject* getOwner() const { return owner_; }
     void setOwner(GameObject* cell) { owner_ = cell; }
 

@@ -13,6 +13,12 @@ bool takesPart(const GameObject* cell) {
     return cell && cell->haveFruit() && cell->actionFinish();
 }
 
+// Whether the cell takes part in a line of `colour` (a colour that lines use): the colour is
+// asked first, as most cells of a pass end the line there.
+bool continuesLine(const GameObject* cell, int colour) {
+    return cell && cell->getColorValue() == colour && cell->actionFinish();
+}
+
 // One pass over the board, along rows (horizontal) or down columns (vertical).
 class LinePass {
 public:
@@ -23,9 +29,10 @@ public:
     int lineAt(int row, int col) {
         row_ = row, col_ = col;
         GameObject* first = b_.getObject(row, col);
-        if (!takesPart(first)) return 1;
+        int colour = first ? first->getColorValue() : kColorNone;
+        if (colour == kColorNone || !first->actionFinish()) return 1;
         int n = 1;
-        while (takesPart(at(n)) && at(n)->isSameColor(first)) ++n;
+        while (continuesLine(at(n), colour)) ++n;
         if (n >= 5) {
             hitRun(n, kEffectStar);
         } else if (n == 4) {

@@ -13,16 +13,30 @@ constexpr int kSize = GameLayer::kSize;
 
 // The board as the move search sees it, read once per search: the cell whose piece stands at
 // each place in a trial, that piece's colour (kColorNone where no line can use it, and on a
-// border around the board, where every line stops) and whether the cell can swap.
+// border around the board, where every line stops) and which pairs can be tried.
 class TrialBoard {
 public:
+    // The pairs of a cell: with the one below, and with the one to its right.
+    enum Pair { kBelow, kRight };
+
     explicit TrialBoard(GameObject* const (&board)[kSize][kSize]) {
+        bool swappable[kSize + 1][kSize + 1] = {};
         for (int r = 0; r < kSize; ++r) {
             for (int c = 0; c < kSize; ++c) {
                 GameObject* cell = board[r][c];
                 cell_[r][c] = cell;
                 colour_[r + 1][c + 1] = cell ? cell->getColorValue() : kColorNone;
-                swappable_[r][c] = cell && cell->canSwap();
+                swappable[r][c] = cell && cell->canSwap();
+            }
+        }
+        // Both cells can swap and no fence stands on the first one's side.
+        for (int r = 0; r < kSize; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                bool both = swappable[r][c];
+                tryable_[kBelow][r][c] =
+                    both && swappable[r + 1][c] && !board[r][c]->haveWeilan(GameObject::kBottom);
+                tryable_[kRight][r][c] =
+                    both && swappable[r][c + 1] && !board[r][c]->haveWeilan(GameObject::kRight);
             }
         }
     }
@@ -32,7 +46,7 @@ public:
     const int* colourAt(int r, int c) const { return &colour_[r + 1][c + 1]; }
     static int step(int dr, int dc) { return dr * (kSize + 2) + dc; }
     GameObject* cell(int r, int c) const { return cell_[r][c]; }
-    bool swappable(int r, int c) const { return swappable_[r][c]; }
+    bool tryable(Pair pair, int r, int c) const { return tryable_[pair][r][c]; }
     void exchange(int r1, int c1, int r2, int c2) {
         std::swap(cell_[r1][c1], cell_[r2][c2]);
         std::swap(colour_[r1 + 1][c1 + 1], colour_[r2 + 1][c2 + 1]);
@@ -41,7 +55,7 @@ public:
 private:
     GameObject* cell_[kSize][kSize];
     int colour_[kSize + 2][kSize + 2] = {};
-    bool swappable_[kSize][kSize];
+    bool tryable_[2][kSize][kSize];
 };
 
 // A line of three or more alike fruits: its start, direction and length.
@@ -50,24 +64,21 @@ struct Run {
 };
 
 // The first line on the board: rows from the left first, top row first, then columns from the
-// top.
+// top. A line starts with three alike places, so only the starts that leave room for three are
+// asked, and only a found line is measured.
 bool findRun(const TrialBoard& board, Run& run) {
     for (int pass = 0; pass < 2; ++pass) {
-        int dr = pass, dc = 1 - pass;
+        int dr = pass, dc = 1 - pass, step = board.step(dr, dc);
         for (int i = 0; i < kSize; ++i) {
-            for (int j = 0; j < kSize; ++j) {
+            for (int j = 0; j + 2 < kSize; ++j) {
                 int r = pass ? j : i, c = pass ? i : j;
-                int colour = board.colour(r, c);
-                if (colour == kColorNone) continue;
-                int length = 1;
-                while (r + dr * length < kSize && c + dc * length < kSize &&
-                       board.colour(r + dr * length, c + dc * length) == colour) {
-                    ++length;
-                }
-                if (length >= 3) {
-                    run = {r, c, dr, dc, length};
-                    return true;
-                }
+                const int* at = board.colourAt(r, c);
+                int colour = *at;
+                if (colour == kColorNone || at[step] != colour || at[2 * step] != colour) continue;
+                int length = 3;
+                while (at[length * step] == colour) ++length;  // the border stops it
+                run = {r, c, dr, dc, length};
+                return true;
             }
         }
     }
@@ -182,15 +193,12 @@ bool GameLayer::findLineMove(bool mark) const {
     TrialBoard board(cells);
     Run run;
     bool lined = findRun(board, run);
-    const int steps[2][3] = {{1, 0, GameObject::kBottom}, {0, 1, GameObject::kRight}};
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            for (auto& [dr, dc, side] : steps) {
+            for (auto pair : {TrialBoard::kBelow, TrialBoard::kRight}) {
+                if (!board.tryable(pair, r, c)) continue;
+                int dr = pair == TrialBoard::kBelow, dc = 1 - dr;
                 int r2 = r + dr, c2 = c + dc;
-                if (r2 >= kSize || c2 >= kSize || !board.swappable(r, c) ||
-                    !board.swappable(r2, c2) || cells[r][c]->haveWeilan(side)) {
-                    continue;
-                }
                 if (!lined) {
                     // Alike pieces exchanged on a board without a line make none; otherwise a
                     // line can only run through one of the two places, which is asked of the
@@ -202,8 +210,8 @@ bool GameLayer::findLineMove(bool mark) const {
                     }
                 }
                 board.exchange(r, c, r2, c2);
-                const int pair[2][2] = {{r, c}, {r2, c2}};
-                if (lined ? findRun(board, run) : firstRunThrough(board, pair, run)) {
+                const int places[2][2] = {{r, c}, {r2, c2}};
+                if (lined ? findRun(board, run) : firstRunThrough(board, places, run)) {
                     // As placed in the copy, so the cell whose piece would move into the line
                     // is flagged.
                     for (int k = 0; mark && k < run.length; ++k) {

@@ -72,10 +72,6 @@ int GameObject::getMarkType() const {
     return mark3_ ? mark3_->getType() : kMarkNone;
 }
 
-bool GameObject::isUsableFruit() const {
-    return mark3_ && (mark3_->isCloud() || mark3_->isVine());
-}
-
 bool GameObject::canMarkMove() const {
     return mark3_ && mark3_->isCloud();
 }
@@ -99,46 +95,13 @@ bool GameObject::haveBlock() const {
     return kind == kMapBlock1 || kind == kMapBlock2;
 }
 
-bool GameObject::canMove() const {
-    return !mark3_ && piece_ && piece_->canMove();
-}
-
-bool GameObject::canSwap() const {
-    return !mark3_ && piece_ && piece_->canSwap();
-}
-
 bool GameObject::canAfreshPaixu() const {
     int kind = getMarkType();
     return kind != kMarkWeb1 && kind != kMarkWeb2 && piece_ && piece_->canMove();
 }
 
-bool GameObject::canAddFruitNoWaitActionFinish() const {
-    return (!mark3_ || mark3_->holdsFruit()) && !piece_;
-}
-
 bool GameObject::canPlaceApple() const {
     return !mark3_ && piece_ && piece_->canPlaceApple();
-}
-
-int GameObject::getColorValue() const {
-    if (isUsableFruit() || !haveFruit()) return kColorNone;
-    return piece_->getColorValue();
-}
-
-bool GameObject::isSameColor(const GameObject* other) const {
-    if (!other) return false;
-    int mine = getColorValue(), theirs = other->getColorValue();
-    return mine != kColorNone && theirs != kColorNone && mine == theirs;
-}
-
-int GameObject::getEffect() const {
-    ElementLayer2* fruit = getFruit();
-    return fruit ? fruit->getEffect() : kEffectNone;
-}
-
-bool GameObject::haveEffect() const {
-    ElementLayer2* fruit = getFruit();
-    return fruit && fruit->haveEffect();
 }
 
 void GameObject::placeOnLayer(CellSprite* sprite, eng::Node* layer) {
@@ -322,11 +285,6 @@ void GameObject::setWeilan(int code) {
     const eng::Vec2 offsets[] = {{0, 34}, {0, -34}, {-34, 0}, {34, 0}};
     weilanSprite_->setPosition(pos_ + offsets[side - 1]);
     if (layers_.background) layers_.background->addChild(weilanSprite_.get());
-}
-
-bool GameObject::actionFinish() const {
-    return actionCount_ == 0 && (!piece_ || piece_->actionFinish()) &&
-           (!map_ || map_->actionFinish()) && (!mark3_ || mark3_->actionFinish());
 }
 
 bool GameObject::actionAnimationFinish() const {

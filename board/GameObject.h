@@ -7,6 +7,8 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 #include "level/CreatureRoute.h"
+#include "level/pieces/MapSprite.h"
+#include "level/pieces/MarkSprite.h"
 
 class FruitSprite;
 class GameLayer;
@@ -49,8 +51,8 @@ public:
     int getTransType() const;
     int getTransNextType() const;
 
-    // Piece questions; the trivial ones inline, as the move search and line passes ask them
-    // for every cell.
+    // Piece, cover and busy questions; the trivial ones inline, as the move search, the line
+    // passes and the fall ask them of every cell many times a frame.
     bool haveFruit() const {
         int kind = pieceKind();
         return kind == kPieceFruit || kind == kPieceDiscolour || kind == kPieceMogu ||
@@ -66,24 +68,32 @@ public:
     // Cover questions.
     bool haveMark() const { return mark3_ != nullptr; }
     int getMarkType() const;
-    bool isUsableFruit() const;
+    bool isUsableFruit() const { return mark3_ && mark3_->isUsableFruit(); }
     bool canMarkMove() const;
     bool canMarkShake() const;
     bool canHammer() const;
     bool haveBlock() const;
     int getMapType() const;
     // Questions of play.
-    bool canMove() const;
-    bool canSwap() const;
+    bool canMove() const { return !mark3_ && piece_ && piece_->canMove(); }
+    bool canSwap() const { return !mark3_ && piece_ && piece_->canSwap(); }
     bool canTouch() const { return canSwap(); }
     bool canAfreshPaixu() const;
     bool canAddFruit() const { return actionFinish() && canAddFruitNoWaitActionFinish(); }
-    bool canAddFruitNoWaitActionFinish() const;
+    bool canAddFruitNoWaitActionFinish() const {
+        return (!mark3_ || mark3_->holdsFruit()) && !piece_;
+    }
     bool canPlaceApple() const;
-    int getColorValue() const;
-    bool isSameColor(const GameObject* other) const;
-    int getEffect() const;
-    bool haveEffect() const;
+    int getColorValue() const {
+        return isUsableFruit() || !haveFruit() ? kColorNone : piece_->getColorValue();
+    }
+    bool isSameColor(const GameObject* other) const {
+        if (!other) return false;
+        int mine = getColorValue(), theirs = other->getColorValue();
+        return mine != kColorNone && theirs != kColorNone && mine == theirs;
+    }
+    int getEffect() const { return haveFruit() ? piece_->getEffect() : kEffectNone; }
+    bool haveEffect() const { return haveFruit() && piece_->haveEffect(); }
     bool isEffectHeng() const { return getEffect() == kEffectHeng; }
     bool isEffectShu() const { return getEffect() == kEffectShu; }
     bool isEffectBomb() const { return getEffect() == kEffectBomb; }
@@ -153,7 +163,10 @@ public:
     void minusActionCount() { actionCount_ = actionCount_ > 0 ? actionCount_ - 1 : 0; }
     int getActionCount() const { return actionCount_; }
     // The cell and the sprites of its piece, tile and cover run nothing.
-    bool actionFinish() const;
+    bool actionFinish() const {
+        return actionCount_ == 0 && (!piece_ || piece_->actionFinish()) &&
+               (!map_ || map_->actionFinish()) && (!mark3_ || mark3_->actionFinish());
+    }
     // As actionFinish, and the cover's animations have ended too.
     bool actionAnimationFinish() const;
 
