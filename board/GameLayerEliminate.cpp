@@ -24,8 +24,9 @@ class LinePass {
 public:
     LinePass(GameLayer& board, bool vertical) : b_(board), dr_(vertical), dc_(!vertical) {}
 
-    // Hits the line that starts at [row][col], if any; returns how far the scan moves on, so
-    // that the cells of a hit line are not counted again.
+    // Hits the line that starts at [row][col], if any; returns how far the scan moves on: past
+    // the run of alike cells that starts there, hit or not. The cells of a hit line are not
+    // counted again, and a run left as it is holds no line further on, as nothing changed.
     int lineAt(int row, int col) {
         row_ = row, col_ = col;
         GameObject* first = b_.getObject(row, col);
@@ -38,8 +39,8 @@ public:
         } else if (n == 4) {
             // A horizontal line leaves a vertical stripe, a vertical line a horizontal one.
             hitRun(n, dc_ ? kEffectShu : kEffectHeng);
-        } else if (n < 3 || !hitLineOfThree(first)) {
-            return 1;
+        } else if (n == 3) {
+            hitLineOfThree(first);
         }
         return n;
     }
@@ -70,17 +71,16 @@ private:
         for (int i = 0; i < n; ++i) hit(at(i), i == special ? effect : kEffectNone);
     }
 
-    // Only horizontal lines of three make bombs; false when the line is left for later.
-    bool hitLineOfThree(GameObject* first) {
+    // Only horizontal lines of three make bombs; a vertical one may be left for later.
+    void hitLineOfThree(GameObject* first) {
         if (dc_) {
             if (!hitBombShape(first)) hitRun(3, kEffectNone);
         } else if (landingOnTop(first)) {
-            return false;
+            return;
         } else {
             hitRun(3, kEffectNone);
         }
         b_.PlayXiaoChuMusic();
-        return true;
     }
 
     // Two alike cells above, around or below a cell of a horizontal line of three make an L or

@@ -9,6 +9,16 @@
 namespace {
 // The walnut's goal icon starts at the exit picture, a little above the exit point.
 constexpr float kExitIconRise = 17;
+
+// The lowest row holding a cell that can take a piece now; 0 when none below the top row does.
+int lowestOpenRow(const GameLayer& board) {
+    for (int r = GameLayer::kSize - 1; r > 0; --r) {
+        for (GameObject* cell : board.cells[r]) {
+            if (cell && cell->canAddFruit()) return r;
+        }
+    }
+    return 0;
+}
 }  // namespace
 
 void GameLayer::xiaLouFinish() {
@@ -24,8 +34,10 @@ void GameLayer::doFillFruitOperate() {
 
 void GameLayer::letPiecesFall() {
     // From the second lowest row up, so that a whole column follows its lowest gap at once.
+    // A piece only goes down into a cell that can take it, and the cells it leaves lie above
+    // that cell: no piece at or below the lowest such row can move.
     FallRules rules(*this);
-    for (int r = kSize - 2; r >= 0; --r) {
+    for (int r = lowestOpenRow(*this) - 1; r >= 0; --r) {
         for (int c = 0; c < kSize; ++c) {
             GameObject* source = getObject(r, c);
             if (!source || !source->canMove() || !source->actionFinish()) continue;
