@@ -1,5 +1,5 @@
 // The shipped levels from 141 to 300: every element and goal of the game mixed through them,
-// timed levels among them, no layout twice, and a finale with something of each group.
+// timed levels among them, a finale with something of each group; no layout twice in all 300.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -108,13 +108,14 @@ TEST(LateLevels, MostLevelsMixGroupsAndSomeAreTimed) {
     EXPECT_EQ(shipped().at(kLast).groups.size(), 3u) << "the finale has an element of each group";
 }
 
-// A late level repeats the board of no other level.
-TEST(LateLevels, NoLateLevelSharesItsLayers) {
+// No level repeats the board of another: each of the 300 has its own layers.
+TEST(LateLevels, NoTwoLevelsShareTheirLayers) {
     std::map<std::string, int> seen;
     for (auto& [n, s] : shipped()) {
         auto [it, fresh] = seen.emplace(layers(*s.info), n);
-        EXPECT_TRUE(fresh || n < kFirst) << "levels " << it->second << " and " << n;
+        EXPECT_TRUE(fresh) << "levels " << it->second << " and " << n;
     }
+    EXPECT_EQ(shipped().size(), static_cast<size_t>(kLast));
 }
 
 // A designated walnut colour on a level without walnuts would turn into walnuts nobody collects.

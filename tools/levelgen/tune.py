@@ -5,7 +5,7 @@ Usage: tools/levelgen/tune.py [--jobs J] [--write] [--sim PATH] [--band LO-HI] L
 
 Each level is played as the difficulty report plays it (orchard-sim, greedy bot, seeds 1 to
 100, a fresh data folder) with a trial limit, and the limit is searched until its wins fall in
-the level's band: levels 1-10 and an element's first two levels 88 or more, the peak of each
+the level's band: levels 1-10 and an element's first two levels 90 or more, the peak of each
 block of ten (its 8th level, or the 6th or 10th when the 8th brings an element in) 40 to 50,
 the others a band that slopes down through the block. A level from 141 that no limit puts in
 its band is drawn afresh (up to three times). With --write the limits and draws found for levels
@@ -34,7 +34,7 @@ GAMES = 100
 SLOPE = {1: (80, 97), 2: (74, 95), 3: (70, 93), 4: (66, 90), 5: (62, 88), 6: (60, 86),
          7: (58, 84), 9: (80, 97), 0: (60, 86)}
 PEAK = (40, 50)
-FIRSTS = (88, 100)
+FIRSTS = (90, 100)
 
 
 def every_level():
