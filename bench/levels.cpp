@@ -15,11 +15,11 @@ void BM_GreedyAttempt(benchmark::State& state, int level) {
 }
 
 // Mostly timed levels: an attempt plays until its time is up.
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level293, 293)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GreedyAttempt, level173, 173)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GreedyAttempt, level233, 233)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level67, 67)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level273, 273)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level144, 144)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

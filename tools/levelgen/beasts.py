@@ -32,7 +32,7 @@ LEVELS = [
                       ".........", ".........", ".........", "........."),
           extra=creature("pig", 6, 1)),
     # 69: two pigs to beat before they heal.
-    Level(69, rect(9, 9), score=4000, moves=43, goals={},
+    Level(69, rect(9, 9), score=4000, moves=48, goals={},
           covers=grid(".........", ".........", ".NN...NN.", ".NN...NN.", ".........",
                       ".........", ".........", ".........", "........."),
           extra=creature("pig", 9, 2)),

@@ -84,7 +84,7 @@ LEVELS = [
           covers=grid("....P....", ".........", ".........", ".........", "P.......P",
                       ".........", ".........", ".........", "....P....")),
     # 78: jars walled in by boxes, whose breaking feeds no jar.
-    Level(78, rect(9, 9), score=5000, moves=20, goals={}, box=1, extra=jam(6),
+    Level(78, rect(9, 9), score=5000, moves=22, goals={}, box=1, extra=jam(6),
           covers=grid(".........", ".1.....1.", "1P1...1P1", ".1.....1.", ".........",
                       ".........", "...111...", "...1P1...", ".........")),
     # 79: jars, a worm's leaves and a fur ball.
