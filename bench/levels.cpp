@@ -14,12 +14,12 @@ void BM_GreedyAttempt(benchmark::State& state, int level) {
     for (auto _ : state) playGreedyAttempt(level, seed++);
 }
 
-// Mostly timed levels: an attempt plays until its time is up.
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level173, 173)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level233, 233)->Unit(benchmark::kMillisecond);
+// Timed levels play until their time is up; the others are long fights.
 BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level273, 273)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GreedyAttempt, level144, 144)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level73, 73)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level293, 293)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level66, 66)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,14 +3,14 @@
 
 Usage: tools/levelgen/tune.py [--jobs J] [--write] [--sim PATH] [--band LO-HI] LEVEL|A-B ...
 
-Each level is played as the difficulty report plays it (orchard-sim, greedy bot, seeds 1 to
-100, a fresh data folder) with a trial limit, and the limit is searched until its wins fall in
-the level's band: levels 1-10 and an element's first two levels 90 or more, the peak of each
-block of ten (its 8th level, or the 6th or 10th when the 8th brings an element in) 40 to 50,
-the others a band that slopes down through the block. A level from 141 that no limit puts in
-its band is drawn afresh (up to three times). With --write the limits and draws found for levels
-from 141 go to limits.py; other levels' limits are printed, for their tables. --band gives
-every level named the same band instead.
+Each level is played as the difficulty report plays it (orchard-sim, greedy bot, seeds 1 to 100,
+a fresh data folder) with a trial limit, and the limit is searched until its wins fall in the
+level's band: levels 1-10 and an element's first two levels 90 or more, the peak of each block
+of ten (its 8th level, or the 6th or 10th when the 8th brings an element in, or the one PEAKS
+names) 40 to 50, the others a band that slopes down through the block. A level from 141 that no
+limit puts in its band is drawn afresh (up to three times). With --write the limits and draws
+found for levels from 141 go to limits.py; other levels' limits are printed, for their tables.
+--band gives every level named the same band instead.
 """
 
 import concurrent.futures
@@ -55,7 +55,14 @@ def element_firsts(elements_json):
     return {n for uses in seen.values() for n in uses}
 
 
+# Blocks whose peak is set by hand: in 61-70 the brown fur ball of 67 stays the hardest, and
+# 68 (the pigs coming in) is the easy level after it.
+PEAKS = {61: 67}
+
+
 def peak_of(block_start, firsts):
+    if block_start in PEAKS:
+        return PEAKS[block_start]
     for slot in (8, 6, 10, 9, 7):
         if block_start + slot - 1 not in firsts:
             return block_start + slot - 1
