@@ -14,12 +14,12 @@ void BM_GreedyAttempt(benchmark::State& state, int level) {
     for (auto _ : state) playGreedyAttempt(level, seed++);
 }
 
-// Timed levels play until their time is up; the others are long fights.
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level144, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level73, 73)->Unit(benchmark::kMillisecond);
+// Timed levels, whose attempts play until their time is up.
 BENCHMARK_CAPTURE(BM_GreedyAttempt, level293, 293)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GreedyAttempt, level66, 66)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level233, 233)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level27, 27)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level9, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GreedyAttempt, level18, 18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
