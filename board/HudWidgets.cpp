@@ -104,11 +104,12 @@ bool HudWidgets::load(eng::Node* parent, int z) {
     group_ = eng::ui::TouchGroup::create();
     group_->addWidget(root);
     parent->addChild(group_, z);
+    auto byName = eng::ui::widgetsByName(root);
     for (const std::string& name : names()) {
-        eng::ui::Widget* w = eng::ui::seekWidgetByName(root, name);
-        if (!w) continue;
-        widgets_[name] = w;
-        homes_[name] = w->getPosition();
+        auto it = byName.find(name);
+        if (it == byName.end()) continue;
+        widgets_[name] = it->second;
+        homes_[name] = it->second->getPosition();
     }
     // The "2" prop buttons stay disabled until their prop is bought in the level.
     for (const char* name :

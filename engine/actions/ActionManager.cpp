@@ -32,10 +32,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::drop(RefPtr<Action>& slot, Dropped& dropped) {
+void ActionManager::drop(Element& e, RefPtr<Action>& slot, Dropped& dropped) {
     if (!slot) return;
     dropped.push_back(std::move(slot));
-    emptySlots_ = true;
+    e.emptySlots = emptySlots_ = true;
 }
 
 void ActionManager::stopDropped(Dropped& dropped) {
@@ -46,7 +46,7 @@ void ActionManager::stopDropped(Dropped& dropped) {
 void ActionManager::removeAllActions() {
     Dropped dropped;
     for (auto& e : elements_) {
-        for (auto& a : e->actions) drop(a, dropped);
+        for (auto& a : e->actions) drop(*e, a, dropped);
     }
     stopDropped(dropped);
 }
@@ -55,7 +55,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     Dropped dropped;
-    for (auto& a : e->actions) drop(a, dropped);
+    for (auto& a : e->actions) drop(*e, a, dropped);
     stopDropped(dropped);
 }
 
@@ -64,7 +64,7 @@ void ActionManager::removeAction(Action* action) {
     if (!e) return;
     Dropped dropped;
     for (auto& a : e->actions) {
-        if (a.get() == action) drop(a, dropped);
+        if (a.get() == action) drop(*e, a, dropped);
     }
     stopDropped(dropped);
 }
@@ -76,7 +76,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
                            [tag](auto& a) { return a && a->getTag() == tag; });
     if (it == e->actions.end()) return;
     Dropped dropped;
-    drop(*it, dropped);
+    drop(*e, *it, dropped);
     stopDropped(dropped);
 }
 
@@ -121,7 +121,7 @@ void ActionManager::stepElement(Element& e, float dt) {
         a->step(dt);
         if (a->isDone() && e.actions[i] == a.get()) {
             e.actions[i] = nullptr;
-            emptySlots_ = true;
+            e.emptySlots = emptySlots_ = true;
             a->stop();
         }
     }
@@ -134,6 +134,8 @@ void ActionManager::compact() {
     // calls back into this manager, which must then find consistent lists.
     std::vector<std::unique_ptr<Element>> finished;
     for (auto& e : elements_) {
+        if (!e->emptySlots) continue;
+        e->emptySlots = false;
         auto& acts = e->actions;
         acts.erase(std::remove_if(acts.begin(), acts.end(), [](auto& a) { return !a; }),
                    acts.end());
@@ -141,6 +143,7 @@ void ActionManager::compact() {
         index_.erase(e->target.get());
         finished.push_back(std::move(e));
     }
+    if (finished.empty()) return;
     elements_.erase(std::remove(elements_.begin(), elements_.end(), nullptr), elements_.end());
 }
 

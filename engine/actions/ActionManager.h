@@ -33,6 +33,7 @@ private:
         RefPtr<Node> target;
         std::vector<RefPtr<Action>> actions;  // null slots are removed actions, dropped later
         bool paused = false;
+        bool emptySlots = false;  // some slot was emptied since the last compaction
     };
     using Dropped = std::vector<RefPtr<Action>>;
 
@@ -40,7 +41,7 @@ private:
     void stepElement(Element& e, float dt);
     // Empties one slot; the action is released by the caller once the lists are consistent,
     // since freeing it may free nodes whose destructors call back into this manager.
-    void drop(RefPtr<Action>& slot, Dropped& dropped);
+    void drop(Element& e, RefPtr<Action>& slot, Dropped& dropped);
     void stopDropped(Dropped& dropped);
     void compact();
 

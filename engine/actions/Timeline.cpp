@@ -18,13 +18,8 @@ double Timeline::roundDuration() const {
     return sum;
 }
 
-size_t Timeline::total() const {
-    if (parts_.empty()) return 0;
-    return rounds_ == kForever ? kForever : parts_.size() * rounds_;
-}
-
 void Timeline::start(Node* target) {
-    index_ = 0;
+    index_ = part_ = 0;
     partStart_ = 0;
     if (total() > 0) current()->startWithTarget(target);
 }
@@ -42,6 +37,7 @@ void Timeline::advance(const Action& owner, double time, bool finish) {
         if (!owner.getTarget()) return;
         part->stop();
         partStart_ += duration;
+        part_ = part_ + 1 == parts_.size() ? 0 : part_ + 1;
         if (++index_ < total()) current()->startWithTarget(owner.getTarget());
     }
 }

@@ -28,11 +28,16 @@ public:
     void stop();
 
 private:
-    size_t total() const;
-    FiniteTimeAction* current() const { return parts_[index_ % parts_.size()].get(); }
+    // Parts played in all rounds together.
+    size_t total() const {
+        if (parts_.empty()) return 0;
+        return rounds_ == kForever ? kForever : parts_.size() * rounds_;
+    }
+    FiniteTimeAction* current() const { return parts_[part_].get(); }
 
     std::vector<RefPtr<FiniteTimeAction>> parts_;
-    size_t rounds_ = 1, index_ = 0;
+    // The parts played so far over all rounds, and the place of the current one in its round.
+    size_t rounds_ = 1, index_ = 0, part_ = 0;
     double partStart_ = 0;
 };
 

@@ -91,11 +91,13 @@ Scheduler::Entry* Scheduler::findTimer(const std::string& key, const void* targe
 }
 
 void Scheduler::drop(List& list, const void* target, const std::string* key) {
+    bool dropped = false;
     for (auto& e : list) {
-        if (e->target == target && (!key || e->key == *key)) e->dead = true;
+        if (e->target == target && (!key || e->key == *key)) e->dead = dropped = true;
     }
-    // Outside an update nothing is running, so dead entries can go at once.
-    if (!inUpdate_) compact(list);
+    // Outside an update nothing is running, so dead entries can go at once (and only these
+    // are there: an update compacts every list at its end).
+    if (dropped && !inUpdate_) compact(list);
 }
 
 void Scheduler::compact(List& list) {

@@ -11,11 +11,27 @@ Widget* seekIn(Node* node, const std::string& name) {
     }
     return nullptr;
 }
+
+// In the order of seekIn, so that the first widget of a name is kept.
+void collect(Node* node, std::unordered_map<std::string, Widget*>& found) {
+    for (Node* child : node->getChildren()) {
+        if (auto* w = dynamic_cast<Widget*>(child)) found.emplace(w->getName(), w);
+        collect(child, found);
+    }
+}
 }  // namespace
 
 Widget* seekWidgetByName(Widget* root, const std::string& name) {
     if (!root) return nullptr;
     return root->getName() == name ? root : seekIn(root, name);
+}
+
+std::unordered_map<std::string, Widget*> widgetsByName(Widget* root) {
+    std::unordered_map<std::string, Widget*> found;
+    if (!root) return found;
+    found.emplace(root->getName(), root);
+    collect(root, found);
+    return found;
 }
 
 Widget* Widget::create() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/nodes/Node.h"
 
@@ -89,5 +90,8 @@ template <class T>
 T* seekWidgetByName(Widget* root, const std::string& name) {
     return dynamic_cast<T*>(seekWidgetByName(root, name));
 }
+// Every name in the tree under `root` with the widget seekWidgetByName finds for it, read in
+// one walk: for a layout whose many widgets are all looked up.
+std::unordered_map<std::string, Widget*> widgetsByName(Widget* root);
 
 }  // namespace eng::ui
