@@ -228,13 +228,18 @@ bool GameLayer::findLineMove(bool mark) const {
 
 // Each cell with the one to its right, then with the one below: a star beside a fruit, or two
 // special fruits side by side. Each such pair holds a special fruit or a star, so the cells'
-// effects are read first and the other questions asked only of those pairs.
+// effects are read first and the other questions asked only of those pairs (of none on a board
+// without one).
 bool GameLayer::findSpecialMove(bool mark) const {
     bool special[kSize + 1][kSize + 1] = {};
+    bool any = false;
     for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c)
+        for (int c = 0; c < kSize; ++c) {
             special[r][c] = cells[r][c] && cells[r][c]->getEffect() != kEffectNone;
+            any = any || special[r][c];
+        }
     }
+    if (!any) return false;
     const int steps[2][3] = {{0, 1, GameObject::kRight}, {1, 0, GameObject::kBottom}};
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
