@@ -116,6 +116,28 @@ TEST_F(HeadlessWalkTest, TheMapAndEachOfItsDialogsFindTheirAssets) {
     EXPECT_EQ(missing(run.err), "");
 }
 
+TEST_F(HeadlessWalkTest, TheBoardsDialogsAndTheNextLevelsUnlockFindTheirAssets) {
+    const GameRun board = play(
+        "scene LevelScene1 20\nwait 3\ntap Button_pause\nwait 1\nui\ntap Button_close\nwait 1\n"
+        "tap Button_hint\nwait 1\nui\nback\nwait 1\n",
+        "--level 12 --seed 1");
+    ASSERT_EQ(board.status, 0) << board.err;
+    const std::vector<std::string> dialogs = uiStages(board.out);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_NE(dialogs[0].find("publish/pause_ui.json"), std::string::npos);
+    EXPECT_NE(dialogs[1].find("publish/hint_list_ui.json"), std::string::npos);
+    EXPECT_EQ(missing(board.err), "");
+    removeTree(dataDir() + "game");
+    // The first level won from the map: the next one is unlocked and its entry dialog opens.
+    const GameRun won = play(
+        "scene StartScene\nscene LevelScene1 10\ntap level_uin_1/Button_2\nwait 1\n"
+        "tap Button_start\nwait 2\nbot greedy\nwait 3\ntap Button_next\nwait 8\nui\n",
+        "");
+    ASSERT_EQ(won.status, 0) << won.err;
+    EXPECT_NE(won.out.find("\"layout\":\"publish/enter_ui.json\""), std::string::npos);
+    EXPECT_EQ(missing(won.err), "");
+}
+
 TEST_F(HeadlessWalkTest, TheLevelOfEachElementIsPlayedToItsResultWithItsAssets) {
     std::map<std::string, int> levels = introducingLevels();
     ASSERT_GE(levels.size(), 30u);
