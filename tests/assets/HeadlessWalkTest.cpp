@@ -138,13 +138,20 @@ TEST_F(HeadlessWalkTest, TheBoardsDialogsAndTheNextLevelsUnlockFindTheirAssets) 
     EXPECT_EQ(missing(won.err), "");
 }
 
-TEST_F(HeadlessWalkTest, TheLevelOfEachElementIsPlayedToItsResultWithItsAssets) {
-    std::map<std::string, int> levels = introducingLevels();
-    ASSERT_GE(levels.size(), 30u);
-    levels.emplace("plain", 1);
-    std::set<int> played;
-    for (const auto& [element, level] : levels) {
-        if (!played.insert(level).second) continue;
+// The elements' levels are played in parts, which ctest runs side by side.
+constexpr int kParts = 4;
+class ElementWalkTest : public HeadlessWalkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ElementWalkTest, TheLevelOfEachElementIsPlayedToItsResultWithItsAssets) {
+    std::map<std::string, int> first = introducingLevels();
+    ASSERT_GE(first.size(), 30u);
+    first.emplace("plain", 1);
+    std::vector<std::pair<std::string, int>> levels;
+    std::set<int> seen;
+    for (const auto& [element, level] : first)
+        if (seen.insert(level).second) levels.emplace_back(element, level);
+    for (size_t i = size_t(GetParam()); i < levels.size(); i += kParts) {
+        const auto& [element, level] = levels[i];
         // A lost attempt first offers moves; turned down, the lose dialog opens.
         const GameRun run = play("scene LevelScene1 20\nbot greedy\nwait 2\nui\nback\nwait 2\nui\n",
                                  "--level " + std::to_string(level) + " --seed 1");
@@ -159,5 +166,7 @@ TEST_F(HeadlessWalkTest, TheLevelOfEachElementIsPlayedToItsResultWithItsAssets) 
         removeTree(dataDir() + "game");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, ElementWalkTest, ::testing::Range(0, kParts));
 
 }  // namespace
