@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/base/StorageSync.h"
 
 std::string DBUtil::dbPath;
 
@@ -125,7 +126,10 @@ bool DBUtil::endTransaction(bool begun) {
     Statement s;
     int rc = prepare(s, "commit transaction", {});
     if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        eng::syncStorage();
+        return true;
+    }
     eng::log("提交事务记录失败，错误码:%d ，错误原因:%s\n", rc, errorText(rc));
     rollbackTransaction();
     return false;

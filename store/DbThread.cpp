@@ -1,4 +1,6 @@
 // The database thread: a loop around the worker's cycle, waiting a second between cycles.
+// A browser page has no threads: there the cycle runs on the frames (DbThreadFrames.cpp).
+#ifndef __EMSCRIPTEN__
 #include "store/DbThread.h"
 
 #include <atomic>
@@ -85,3 +87,4 @@ void DbThread::finish() {
         eng::log("database step not finished after %d ms", kFinishWaitMs);
     }
 }
+#endif

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/StorageSync.h"
+
 namespace eng {
 namespace {
 std::string withSlash(std::string dir) {
@@ -117,6 +119,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::fsync(dfd);
         ::close(dfd);
     }
+    syncStorage();
     return true;
 }
 

@@ -1,4 +1,6 @@
 // libcurl under the engine's HTTP client: one reused handle, strict time-outs, no redirects.
+// The browser build makes its exchanges with the page's fetch instead (HttpClientFetch.cpp).
+#ifndef __EMSCRIPTEN__
 #include "engine/network/HttpClient.h"
 
 #include <curl/curl.h>
@@ -6,10 +8,9 @@
 #include <atomic>
 #include <cstdio>
 
-#include "engine/base/FileUtils.h"
-
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/network/HttpBodyFile.h"
 
 namespace eng {
 
@@ -36,20 +37,6 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
 // slow server.
 int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
-// Puts a downloaded body in place, whole or not at all.
-void saveBody(const HttpRequest& request, HttpResponse& response) {
-    const std::string part = request.saveTo + ".part";
-    bool kept = FileUtils::writeFileAtomically(part, response.body);
-    kept = kept && (!request.accept || request.accept(part));
-    kept = kept && std::rename(part.c_str(), request.saveTo.c_str()) == 0;
-    if (!kept) {
-        std::remove(part.c_str());
-        response.succeeded = false;
-        response.error = "not kept as " + request.saveTo;
-    }
-    response.body.clear();
 }
 
 // libcurl's global state is set up once per process, before the first handle.
@@ -196,7 +183,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     }
     if (!request.saveTo.empty()) {
         if (response.succeeded) {
-            saveBody(request, response);
+            saveBodyFile(request, response);
         } else {
             response.body.clear();
         }
@@ -234,3 +221,4 @@ void HttpClient::workerLoop() {
 }
 
 }  // namespace eng
+#endif

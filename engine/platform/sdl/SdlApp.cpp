@@ -6,6 +6,9 @@
 #include <memory>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -73,18 +76,28 @@ public:
           paced_(pacedByRealTime(options, window.isWithoutDisplay())) {}
 
     void run() {
-        Director* d = Director::getInstance();
-        while (!d->isEnded() && !limitReached()) {
-            pollEvents();
-            if (d->isEnded()) break;
-            int steps = paced_ ? clock_.stepsDue(now()) : 1;
-            if (steps == 0) {
-                SDL_Delay(Uint32(clock_.untilNext(now()) * 1000));
-                continue;
-            }
-            for (int i = 0; i < steps && !d->isEnded() && !limitReached(); ++i) step();
-            window_.renderer().present();
+        while (pass()) {
         }
+    }
+
+    // One pass of the loop: events, the steps due, a present. False once the game has ended
+    // or the limits are reached.
+    bool pass() {
+        Director* d = Director::getInstance();
+        if (d->isEnded() || limitReached()) return false;
+        pollEvents();
+        if (d->isEnded()) return false;
+        int steps = paced_ ? clock_.stepsDue(now()) : 1;
+        if (steps == 0) {
+            // A page's passes come with the browser's frames, which keep the pace themselves.
+#ifndef __EMSCRIPTEN__
+            SDL_Delay(Uint32(clock_.untilNext(now()) * 1000));
+#endif
+            return true;
+        }
+        for (int i = 0; i < steps && !d->isEnded() && !limitReached(); ++i) step();
+        window_.renderer().present();
+        return true;
     }
 
 private:
@@ -214,7 +227,20 @@ int runWindow(const WindowOptions& options, const WindowHooks& hooks) {
             rc = 2;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the browser calls each pass; this call never returns, and what this function
+    // made stays where it is for the page's life.
+    if (rc == 0) {
+        FrameLoop loop(window, options, player.get(), hooks);
+        emscripten_set_main_loop_arg(
+            [](void* l) {
+                if (!static_cast<FrameLoop*>(l)->pass()) emscripten_cancel_main_loop();
+            },
+            &loop, 0, 1);
+    }
+#else
     if (rc == 0) FrameLoop(window, options, player.get(), hooks).run();
+#endif
     if (rc == 0 && !options.screenshot.empty() && window.renderer().saveFrame(options.screenshot)) {
         log("wrote %s", options.screenshot.c_str());
     }
