@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "board/GameLayer.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Scheduler.h"
@@ -26,6 +27,12 @@ EM_JS(char*, orchardPageOrigin, (), {
 
 // Brings in emscripten's helpers that SDL's sound needs (browser/library.js).
 extern "C" void orchardSoundHelpers();
+
+// The page address's "seed=S" as a number, or -1 when it names none.
+EM_JS(long, orchardPageSeed, (), {
+    var seed = new URLSearchParams(location.search).get("seed");
+    return seed && /^[0-9]{1,9}$/.test(seed) ? Number(seed) : -1;
+});
 
 namespace {
 
@@ -53,6 +60,8 @@ int main() {
     files->setWritablePath("/data/");
     std::string origin = pageOrigin();
     if (origin.rfind("http", 0) == 0) HttpUtil::sharedHttpUtil()->setServerBases(origin, origin);
+    // As the desktop's --seed: the boards' colours fixed, so that a test replays its level.
+    GameLayer::setFixedSeed(orchardPageSeed());
     DeiceInfo::GetInstance()->setJavaSide(new DesktopJavaSide(DesktopOptions()));
     eng::SpriteFrameCache::getInstance()->addAtlases("img/atlases.json");
 

@@ -1,5 +1,6 @@
-// The web game in headless Chromium: the start screen is the game's, a tap on the map opens
-// level 1, swaps score until the level is won, and a reload keeps the level reached.
+// The web game in headless Chromium: the start screen is the game's, Escape and the browser's
+// back button are the back key, a tap on the map opens level 1, swaps score until the level is
+// won, and a reload keeps the level reached.
 // usage: node test.mjs PAGE_DIR SERVER_BINARY SHOTS_DIR; exit 0 when every check holds.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -64,6 +65,8 @@ async function until(what, seconds, probe) {
   }
 }
 
+const gone = (name) => until(`${name} gone`, 10, async () => !(await widget(name)));
+
 // A design point (origin bottom left, 640 x 1136) on the page.
 async function onPage([x, y]) {
   const box = await page.locator("#canvas").boundingBox();
@@ -122,7 +125,8 @@ async function judgeStartScreen(png) {
   }, [png.toString("base64"), background.toString("base64")]);
 }
 
-await page.goto(site.address);
+// A fixed seed: the boards replay, so level 1 is played the same way each run.
+await page.goto(site.address + "?seed=1");
 const firstFrameMs = await until("the first frame", 30,
   () => page.evaluate(() => window.Module && Module.firstFrameMs));
 console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs) }));
@@ -137,6 +141,13 @@ if (judged.near > judged.black / 2) fail("the start screen is not the game's");
 
 await until("the map", 30, async () => (await state()).scene === "LevelScene1");
 await page.waitForTimeout(1000);
+// Escape, then the browser's back button, each the back key: the map asks whether to leave.
+await page.keyboard.press("Escape");
+await tap("exit_game_ui/Button_continue");
+await gone("exit_game_ui/Button_continue");
+await page.evaluate(() => history.back());
+await tap("exit_game_ui/Button_continue");
+await gone("exit_game_ui/Button_continue");
 await tap("level_uin_1/Button_2");
 // The entry dialog's start: the second while power is unlimited.
 await tap("enter_ui/Button_start", "enter_ui/Button_start2");
