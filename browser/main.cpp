@@ -31,7 +31,8 @@ extern "C" void orchardSoundHelpers();
 // The page address's "seed=S" as a number, or -1 when it names none.
 EM_JS(long, orchardPageSeed, (), {
     var seed = new URLSearchParams(location.search).get("seed");
-    return seed && /^[0-9]{1,9}$/.test(seed) ? Number(seed) : -1;
+    var n = Number(seed || "none");
+    return Number.isInteger(n) && n >= 0 && n < 1e9 ? n : -1;
 });
 
 namespace {
