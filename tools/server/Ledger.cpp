@@ -55,6 +55,13 @@ public:
                                static_cast<size_t>(sqlite3_column_bytes(stmt_, col)))
                  : std::string();
     }
+    // The row's columns as kProfileColumns selects them.
+    Profile profile() { return {integer(0), text(1), text(2), integer(3), integer(4)}; }
+    std::vector<Profile> profiles() {
+        std::vector<Profile> list;
+        while (row()) list.push_back(profile());
+        return list;
+    }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -130,7 +137,7 @@ Profile Ledger::profile(int64_t uid) {
     std::string sql = std::string("SELECT ") + kProfileColumns + " FROM accounts a WHERE uid = ?";
     Statement q(db_, sql.c_str());
     Profile p;
-    if (q.bind(1, uid).row()) p = {q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)};
+    if (q.bind(1, uid).row()) p = q.profile();
     return p;
 }
 
@@ -188,33 +195,21 @@ std::vector<Profile> Ledger::recommend(int64_t uid, int limit) {
                       " WHERE a = ?1) ORDER BY ABS(a.bestlevel - (SELECT bestlevel FROM accounts"
                       " WHERE uid = ?1)), a.uid LIMIT ?2";
     Statement q(db_, sql.c_str());
-    q.bind(1, uid).bind(2, limit);
-    std::vector<Profile> list;
-    while (q.row())
-        list.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
-    return list;
+    return q.bind(1, uid).bind(2, limit).profiles();
 }
 
 std::vector<Profile> Ledger::friendsOf(int64_t uid) {
     std::string sql = std::string("SELECT ") + kProfileColumns +
                       " FROM friends f JOIN accounts a ON a.uid = f.b WHERE f.a = ? ORDER BY a.uid";
     Statement q(db_, sql.c_str());
-    q.bind(1, uid);
-    std::vector<Profile> list;
-    while (q.row())
-        list.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
-    return list;
+    return q.bind(1, uid).profiles();
 }
 
 std::vector<Profile> Ledger::others(int64_t uid, int limit) {
     std::string sql = std::string("SELECT ") + kProfileColumns +
                       " FROM accounts a WHERE a.uid != ? ORDER BY a.uid LIMIT ?";
     Statement q(db_, sql.c_str());
-    q.bind(1, uid).bind(2, limit);
-    std::vector<Profile> list;
-    while (q.row())
-        list.push_back({q.integer(0), q.text(1), q.text(2), q.integer(3), q.integer(4)});
-    return list;
+    return q.bind(1, uid).bind(2, limit).profiles();
 }
 
 int64_t Ledger::addMail(const Mail& m) {
