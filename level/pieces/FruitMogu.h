@@ -2,25 +2,21 @@
 // at 0, spreading spores that grow mushroom caps.
 #pragma once
 
-#include "board/ElementLayer2.h"
+#include "level/pieces/SpecialPiece.h"
 
 namespace eng {
 class Armature;
 class LabelAtlas;
 }  // namespace eng
 
-class FruitMogu : public ElementLayer2 {
+class FruitMogu : public SpecialPiece {
 public:
     static constexpr int kGlowFrom = 3;  // the glow comes at a countdown of 3 or less
 
     static FruitMogu* create(int colour, int kind);
 
-    void clearSelect() override { removeCursor(); }
-    void setSelect() override { addCursor(); }
     bool canMove() override { return false; }
     bool canSwap() override { return false; }
-    bool SetState(int, bool) override { return false; }
-    bool canPlaceApple() override { return false; }
     bool canXiaochu() override { return true; }
 
     int getBaoZhaBushu() const { return countdown_; }

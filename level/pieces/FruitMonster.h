@@ -2,13 +2,13 @@
 // row every turn; one that reaches the top row escapes and ends the attempt.
 #pragma once
 
-#include "board/ElementLayer2.h"
+#include "level/pieces/SpecialPiece.h"
 
 namespace eng {
 class Armature;
 }
 
-class FruitMonster : public ElementLayer2 {
+class FruitMonster : public SpecialPiece {
 public:
     static constexpr float kJumpTime = 0.15f;
 
@@ -16,12 +16,8 @@ public:
     // The armature of a colour: "cai_xiong_cheng", "_lu", "_huang", "_lan", "_zi".
     static const char* armatureName(int colour);
 
-    void clearSelect() override { removeCursor(); }
-    void setSelect() override { addCursor(); }
     bool canMove() override { return true; }
     bool canSwap() override { return true; }
-    bool SetState(int, bool) override { return false; }
-    bool canPlaceApple() override { return false; }
     bool canXiaochu() override { return true; }
 
     bool getEscaped() const { return escaped_; }
