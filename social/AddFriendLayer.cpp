@@ -2,11 +2,8 @@
 #include "social/AddFriendLayer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/base/GameGlobals.h"
-#include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "net/HttpUtil.h"
@@ -45,24 +42,16 @@ const LayoutUse& AddFriendLayer::layoutUse() {
         for (int r = 0; r < kRows; ++r) {
             for (const char* f : {"Button_recommend_add%d", "recommend_head%d", "recommend_level%d",
                                   "recommend_nickname%d", "recoomend_hint%d", "Image_add%d"})
-                u.names.push_back(rowName(f, r));
+                u.names.push_back(numbered(f, r));
         }
         return u;
     }();
     return use;
 }
 
-std::string AddFriendLayer::rowName(const char* format, int row) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, row + 1);
-    return name;
-}
-
 AddFriendLayer* AddFriendLayer::open(eng::Node* parent) {
     AddFriendLayer* dialog = create();
-    if (!dialog) return nullptr;
-    if (!parent) parent = eng::Director::getInstance()->getRunningScene();
-    dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
+    if (dialog) dialog->popUp(parent);
     return dialog;
 }
 
@@ -90,7 +79,7 @@ bool AddFriendLayer::init() {
     wire("Button_Refresh", [this] { FlushRecommendListByNet(); });
     for (int d = 0; d <= 9; ++d) wire("Button_n" + std::to_string(d), [this, d] { numBtnFunc(d); });
     for (int r = 0; r < kRows; ++r)
-        wire(rowName("Button_recommend_add%d", r), [this, r] { RecAddFriendFunc(r); });
+        wire(numbered("Button_recommend_add%d", r), [this, r] { RecAddFriendFunc(r); });
     if (eng::ui::Widget* head = widget("search_result_head"))
         resultHead_.setFriend(0, "", HeadPicture::showOn(head));
     showById();
@@ -253,7 +242,7 @@ void AddFriendLayer::checkRecommend(float) {
 
 void AddFriendLayer::flushRecList() {
     for (int r = 0; r < kRows; ++r) {
-        eng::ui::Button* row = button(rowName("Button_recommend_add%d", r));
+        eng::ui::Button* row = button(numbered("Button_recommend_add%d", r));
         if (!row) continue;
         const bool shown = r < static_cast<int>(recommended_.size());
         row->setVisible(shown);
@@ -261,12 +250,12 @@ void AddFriendLayer::flushRecList() {
         row->setTouchEnabled(false);
         if (!shown) continue;
         const FriendData& f = recommended_[size_t(r)];
-        SocialText::show(root(), rowName("Image_add%d", r), false);
-        SocialText::setLabel(root(), rowName("recommend_nickname%d", r),
+        SocialText::show(root(), numbered("Image_add%d", r), false);
+        SocialText::setLabel(root(), numbered("recommend_nickname%d", r),
                              SocialText::nickName(f.nickName));
-        SocialText::setLabel(root(), rowName("recommend_level%d", r),
+        SocialText::setLabel(root(), numbered("recommend_level%d", r),
                              SocialText::levelText(f.bestLevel));
-        if (eng::ui::Widget* head = widget(rowName("recommend_head%d", r)))
+        if (eng::ui::Widget* head = widget(numbered("recommend_head%d", r)))
             rowHeads_[r].setFriend(f.userId, f.headImage, HeadPicture::showOn(head));
         std::string hint;
         std::string back = "resultbg_no.png";
@@ -276,21 +265,21 @@ void AddFriendLayer::flushRecList() {
             hint = localized("already_friend");
         } else {
             back = "resultbg.png";
-            SocialText::show(root(), rowName("Image_add%d", r), true);
+            SocialText::show(root(), numbered("Image_add%d", r), true);
             row->setTouchEnabled(true);
         }
         row->loadTextureNormal(kDir + back);
-        SocialText::setLabel(root(), rowName("recoomend_hint%d", r), hint);
+        SocialText::setLabel(root(), numbered("recoomend_hint%d", r), hint);
     }
 }
 
 void AddFriendLayer::RecAddFriendFunc(int r) {
-    eng::ui::Button* row = button(rowName("Button_recommend_add%d", r));
+    eng::ui::Button* row = button(numbered("Button_recommend_add%d", r));
     if (!row || r >= static_cast<int>(recommended_.size()) || !row->isTouchEnabled()) return;
     row->loadTextureNormal(kDir + "resultbg_no.png");
     row->setTouchEnabled(false);
-    SocialText::setLabel(root(), rowName("recoomend_hint%d", r), localized("already_send"));
-    SocialText::show(root(), rowName("Image_add%d", r), false);
+    SocialText::setLabel(root(), numbered("recoomend_hint%d", r), localized("already_send"));
+    SocialText::show(root(), numbered("Image_add%d", r), false);
     sent_[r] = true;
     invite(recommended_[size_t(r)]);
 }

@@ -48,7 +48,6 @@ public:
     bool waiting() const { return waiting_; }
 
 private:
-    static std::string rowName(const char* format, int row);
     void setKeypad(bool shown);
     // A friend invitation to that player waits in the sent list or was sent from here.
     bool invited(int32_t userId) const;

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/nodes/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
@@ -45,9 +43,7 @@ const LayoutUse& FriendLayer::layoutUse() {
 FriendLayer* FriendLayer::open(eng::Node* parent) {
     FriendLayer* dialog = create();
     if (!dialog) return nullptr;
-    if (!parent) parent = eng::Director::getInstance()->getRunningScene();
-    dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
-    SocialScreens::hideMap(parent);
+    SocialScreens::hideMap(dialog->popUp(parent));
     return dialog;
 }
 

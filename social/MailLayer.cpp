@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
@@ -42,9 +40,7 @@ const LayoutUse& MailLayer::layoutUse() {
 MailLayer* MailLayer::open(eng::Node* parent) {
     MailLayer* dialog = create();
     if (!dialog) return nullptr;
-    if (!parent) parent = eng::Director::getInstance()->getRunningScene();
-    dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
-    SocialScreens::hideMap(parent);
+    SocialScreens::hideMap(dialog->popUp(parent));
     return dialog;
 }
 

@@ -1,13 +1,10 @@
 // Ask-friends dialog.
 #include "screens/meta/AskForPowerLayer.h"
 
-#include <cstdio>
-
 #include "app/base/GameGlobals.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
-#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -40,17 +37,11 @@ const LayoutUse& AskForPowerLayer::layoutUse() {
         for (int slot = 0; slot < kSlots; ++slot) {
             for (const char* format :
                  {"Button_friend%d", "Image_head%d", "Image_select%d", "Label_nickname%d"})
-                u.names.push_back(slotName(format, slot));
+                u.names.push_back(numbered(format, slot));
         }
         return u;
     }();
     return use;
-}
-
-std::string AskForPowerLayer::slotName(const char* format, int slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, slot + 1);
-    return name;
 }
 
 std::string AskForPowerLayer::headPicture(int userId, const std::string& url) {
@@ -60,9 +51,7 @@ std::string AskForPowerLayer::headPicture(int userId, const std::string& url) {
 
 AskForPowerLayer* AskForPowerLayer::open(eng::Node* parent) {
     AskForPowerLayer* dialog = create();
-    if (!dialog) return nullptr;
-    if (!parent) parent = eng::Director::getInstance()->getRunningScene();
-    dialog->openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
+    if (dialog) dialog->popUp(parent);
     return dialog;
 }
 
@@ -73,7 +62,7 @@ bool AskForPowerLayer::init() {
     wire("Button_yaoqiing", [this] { AskAddFriendFunc(); });
     for (int slot = 0; slot < kSlots; ++slot) {
         if (eng::ui::Button* b =
-                wire(slotName("Button_friend%d", slot), [this, slot] { selectFriendFunc(slot); }))
+                wire(numbered("Button_friend%d", slot), [this, slot] { selectFriendFunc(slot); }))
             b->setTag(slot);
     }
     flushFriendList();
@@ -86,12 +75,12 @@ void AskForPowerLayer::flushFriendList() {
     for (int slot = 0; slot < kSlots; ++slot) {
         shown_[slot] = -1;
         heads_[slot] = HeadPicture();
-        if (eng::ui::Button* b = button(slotName("Button_friend%d", slot))) {
+        if (eng::ui::Button* b = button(numbered("Button_friend%d", slot))) {
             b->setVisible(false);
             b->setEnabled(false);
             b->loadTextureNormal(kNormal);
         }
-        if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+        if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
             mark->setVisible(false);
     }
     for (const char* name : {"Button_askpower", "Image_first_req1", "Image_first_req2",
@@ -107,16 +96,16 @@ void AskForPowerLayer::flushFriendList() {
         if (f.userId == self || !f.canAskPower(now)) continue;
         int slot = filled++;
         shown_[slot] = static_cast<int>(i);
-        if (eng::ui::Button* b = button(slotName("Button_friend%d", slot))) {
+        if (eng::ui::Button* b = button(numbered("Button_friend%d", slot))) {
             b->setVisible(true);
             b->setEnabled(true);
             b->loadTextureNormal(kSelected);
         }
-        if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+        if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
             mark->setVisible(true);
-        if (auto* name = dynamic_cast<eng::ui::Label*>(widget(slotName("Label_nickname%d", slot))))
+        if (auto* name = dynamic_cast<eng::ui::Label*>(widget(numbered("Label_nickname%d", slot))))
             name->setText(Util::DeCodeNickName(f.nickName));
-        if (eng::ui::Widget* head = widget(slotName("Image_head%d", slot)))
+        if (eng::ui::Widget* head = widget(numbered("Image_head%d", slot)))
             heads_[slot].setFriend(f.userId, f.headImage, HeadPicture::showOn(head));
     }
     if (filled == 0) {
@@ -137,16 +126,16 @@ void AskForPowerLayer::flushFriendList() {
 }
 
 bool AskForPowerLayer::isSelected(int slot) {
-    eng::ui::Widget* mark = widget(slotName("Image_select%d", slot));
+    eng::ui::Widget* mark = widget(numbered("Image_select%d", slot));
     return mark && mark->isVisible();
 }
 
 void AskForPowerLayer::selectFriendFunc(int slot) {
     if (slot < 0 || slot >= kSlots || shown_[slot] < 0) return;
     bool selected = !isSelected(slot);
-    if (eng::ui::Widget* mark = widget(slotName("Image_select%d", slot)))
+    if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
         mark->setVisible(selected);
-    if (eng::ui::Button* b = button(slotName("Button_friend%d", slot)))
+    if (eng::ui::Button* b = button(numbered("Button_friend%d", slot)))
         b->loadTextureNormal(selected ? kSelected : kNormal);
 }
 

@@ -42,8 +42,6 @@ public:
     bool isSelected(int slot);
 
 private:
-    static std::string slotName(const char* format, int slot);
-
     int shown_[kSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     HeadPicture heads_[kSlots];
     eng::ui::Widget* text_ = nullptr;

@@ -1,6 +1,8 @@
 // Layout-based layers and dialogs of the meta screens.
 #include "screens/meta/MetaDialog.h"
 
+#include <cstdio>
+
 #include "app/base/GameGlobals.h"
 #include "app/base/ZhuyanLayer.h"
 #include "engine/actions/Actions.h"
@@ -62,6 +64,18 @@ void MetaDialog::openInContainer(Node* parent, float from, float to, float secon
     ActionInterval* grow = ScaleTo::create(seconds, to);
     root_->runAction(elastic ? static_cast<Action*>(EaseElasticOut::create(grow))
                              : EaseExponentialOut::create(grow));
+}
+
+Node* MetaDialog::popUp(Node* parent) {
+    if (!parent) parent = Director::getInstance()->getRunningScene();
+    openInContainer(parent, 0.8f, 1.0f, 1.5f, true);
+    return parent;
+}
+
+std::string MetaDialog::numbered(const char* format, int index) {
+    char name[48];
+    std::snprintf(name, sizeof name, format, index + 1);
+    return name;
 }
 
 void MetaDialog::close() {

@@ -28,11 +28,16 @@ public:
     void openInContainer(float from, float to, float seconds, bool elastic);
     // The same on `parent` (a scene still being built is not the running one yet).
     void openInContainer(eng::Node* parent, float from, float to, float seconds, bool elastic);
+    // The pop-up's opening (elastic, from 0.8 to full size in 1.5 s) on `parent`, or on the
+    // running scene without one; returns the node it opened on.
+    eng::Node* popUp(eng::Node* parent);
     // Closes the dialog and its container once the current dispatch is over, so that no
     // handler runs on a removed node.
     void close();
 
 protected:
+    // Layouts number their repeated widgets from 1: `format`'s %d filled with index + 1.
+    static std::string numbered(const char* format, int index);
     // Loads the layout into a touch group of its own; false when the file is unusable.
     bool initWithLayout(const LayoutUse& use);
 
