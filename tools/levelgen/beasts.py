@@ -15,14 +15,14 @@ from obstacles import grid
 PIG, BEAR, SNAKE, MOUSE = "N", "U", "V", "T"
 
 
-def snakes(hp):
-    """The entries of a level whose goal is to beat every snake on it, each of `hp` points."""
-    return {"snake_num": 1, "snake_hp": hp}
-
-
 def creature(kind, hp, count):
     """The entries of a level whose goal is to beat `count` creatures of `hp` points."""
     return {f"{kind}_num": count, f"{kind}_hp": hp}
+
+
+def snakes(hp):
+    """The entries of a level whose goal is to beat every snake on it, each of `hp` points."""
+    return creature("snake", hp, 1)
 
 
 LEVELS = [

@@ -30,11 +30,11 @@ def mogu(count, low, high, most=0):
 
 
 def trans(*rows):
-    return {"trans": " ".join(row.replace(".", "0") for row in rows)}
+    return {"trans": " ".join(grid(*rows))}
 
 
 def rescue(*rows):
-    return {"rescue": " ".join(row.replace(".", "0") for row in rows)}
+    return {"rescue": " ".join(grid(*rows))}
 
 
 # A ring of conveyors around the 5 x 5 middle of a 9 x 9 board, turning clockwise.
