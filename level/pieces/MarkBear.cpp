@@ -9,12 +9,8 @@ constexpr float kRemoval = 0.8f;
 }  // namespace
 
 MarkBear* MarkBear::createCard(int hp) {
-    auto* bear = make<MarkBear>(kMarkBear, "img/mark/s_p.png");
-    if (!bear) return nullptr;
-    bear->initAnchor(hp, "bears", "img/mark/s_p_jindu_bg2.png", "img/mark/s_p_jindu.png",
-                     {kRemoval, &GameObject::clearMarkBear});
-    bear->idle();
-    return bear;
+    return createAnchor<MarkBear>(kMarkBear, hp, "bears", "img/mark/s_p_jindu_bg2.png",
+                                  {kRemoval, &GameObject::clearMarkBear});
 }
 
 MarkBigCreature* MarkBear::createOther() {

@@ -32,8 +32,8 @@ std::string MarkBigCreature::stateJson() const {
            ",\"hits\":" + std::to_string(hits_) + ownStateJson() + "}";
 }
 
-bool MarkBigCreature::initAnchor(int hp, const std::string& armature, const std::string& barBack,
-                                 const std::string& bar, Defeat defeat) {
+void MarkBigCreature::initAnchor(int hp, const std::string& armature, const std::string& barBack,
+                                 Defeat defeat) {
     hp_ = maxHp_ = hp < 1 ? 1 : hp;
     defeat_ = defeat;
     armature_ = creature::makeArmature(armature);
@@ -44,7 +44,7 @@ bool MarkBigCreature::initAnchor(int hp, const std::string& armature, const std:
         back->setPosition({72, 26});
         addChild(back);
     }
-    bar_ = eng::ui::LoadingBar::create(bar, 100);
+    bar_ = eng::ui::LoadingBar::create("img/mark/s_p_jindu.png", 100);
     bar_->setPosition({72, 26});
     addChild(bar_);
     label_ = eng::ui::LabelAtlas::create("", "img/mark/s_p_shuzi.png", kGlyphW, kGlyphH, '/');
@@ -52,7 +52,7 @@ bool MarkBigCreature::initAnchor(int hp, const std::string& armature, const std:
     label_->setScale(kLabelScale);  // the points read at a glance on a phone
     addChild(label_);
     updateBar();
-    return true;
+    idle();
 }
 
 bool MarkBigCreature::takeHit() {

@@ -45,9 +45,15 @@ protected:
         float delay;  // from "die" to leaving the board
         GoalHook goal;
     };
-    // The anchor: its picture, armature and bar; `hp` below 1 counts as 1.
-    bool initAnchor(int hp, const std::string& armature, const std::string& barBack,
-                    const std::string& bar, Defeat defeat);
+    // A new anchor of `Creature`, resting, with its armature and its bar on `barBack`; `hp`
+    // below 1 counts as 1. Null when the piece cannot be made.
+    template <class Creature>
+    static Creature* createAnchor(int kind, int hp, const std::string& armature,
+                                  const std::string& barBack, Defeat defeat) {
+        auto* anchor = make<Creature>(kind, kPicture);
+        if (anchor) anchor->initAnchor(hp, armature, barBack, defeat);
+        return anchor;
+    }
     // A part of the same kind; it has no picture of its own.
     virtual MarkBigCreature* createOther() = 0;
     // A hit on the anchor.
@@ -71,6 +77,9 @@ protected:
     int hp_ = 1, maxHp_ = 1, hits_ = 0;
 
 private:
+    static constexpr const char* kPicture = "img/mark/s_p.png";
+
+    void initAnchor(int hp, const std::string& armature, const std::string& barBack, Defeat defeat);
     void die();
     void leaveCells();
 

@@ -10,15 +10,13 @@ constexpr float kRemoval = 0.5f;
 }  // namespace
 
 MarkPig* MarkPig::createCard(int hp) {
-    auto* pig = make<MarkPig>(kMarkPig, "img/mark/s_p.png");
+    auto* pig = createAnchor<MarkPig>(kMarkPig, hp, "yezhu", "img/mark/s_p_jindu_bg.png",
+                                      {kRemoval, &GameObject::clearMarkPig});
     if (!pig) return nullptr;
-    pig->initAnchor(hp, "yezhu", "img/mark/s_p_jindu_bg.png", "img/mark/s_p_jindu.png",
-                    {kRemoval, &GameObject::clearMarkPig});
     pig->healing_ = creature::makeArmature("huifu");
     pig->healing_->setPosition({70, 70});
     pig->healing_->setVisible(false);
     pig->addChild(pig->healing_);
-    pig->idle();
     return pig;
 }
 
