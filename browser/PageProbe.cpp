@@ -10,6 +10,7 @@
 #include "app/SimBot.h"
 #include "app/UiDump.h"
 #include "board/GameLayer.h"
+#include "engine/base/Director.h"
 #include "engine/ui/Widget.h"
 #include "screens/level/GuideLayer.h"
 #include "store/PrefKeys.h"
@@ -48,10 +49,13 @@ std::string answer_;
 
 }  // namespace
 
-// {"scene":NAME,"reached":N,"score":S|-1,"swap":[X1,Y1,X2,Y2]|null,"guide":BUTTON|null}
+// {"scene":NAME,"frames":F,"reached":N,"score":S|-1,"swap":[X1,Y1,X2,Y2]|null,
+//  "guide":BUTTON|null}
 extern "C" EMSCRIPTEN_KEEPALIVE const char* orchardPageState() {
     const GameLayer* board = GameLayer::m_pInstance;
-    answer_ = "{\"scene\":\"" + UiDump::sceneName(UiDump::shownScene()) + "\",\"reached\":" +
+    answer_ = "{\"scene\":\"" + UiDump::sceneName(UiDump::shownScene()) +
+              "\",\"frames\":" + std::to_string(eng::Director::getInstance()->getTotalFrames()) +
+              ",\"reached\":" +
               std::to_string(TUserDefault::GetInstance()->getIntegerForKey(prefs::kLevel)) +
               ",\"score\":" + std::to_string(board ? board->attempt.score : -1) +
               ",\"swap\":" + (board ? swapOf(*board) : "null") +

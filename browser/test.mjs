@@ -179,10 +179,13 @@ await until("the data folder saved", 10, () => page.evaluate(() => !Module.stora
 
 await page.reload();
 await until("the map after the reload", 30, async () => (await state()).scene === "LevelScene1");
-const reached = (await state()).reached;
-await page.waitForTimeout(1500);
+const before = await state();
+const reached = before.reached;
+await page.waitForTimeout(2000);
+// The director's steps a second of the page's time: 60 when the page keeps up.
+const stepsPerSecond = ((await state()).frames - before.frames) / 2;
 await page.screenshot({ path: join(shots, "web_reload.png") });
 if (reached !== 2) fail(`after the reload the level reached is ${reached}, not 2`);
-console.log(JSON.stringify({ reachedAfterReload: reached }));
+console.log(JSON.stringify({ reachedAfterReload: reached, stepsPerSecond }));
 await browser.close();
 for (const child of children) child.kill();
