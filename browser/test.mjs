@@ -1,6 +1,6 @@
 // The web game in headless Chromium: the start screen is the game's, Escape and the browser's
 // back button are the back key, a tap on the map opens level 1, swaps score until the level is
-// won, and a reload keeps the level reached.
+// won, and a reload keeps the level reached and its stars (preferences and database).
 // usage: node test.mjs PAGE_DIR SERVER_BINARY SHOTS_DIR; exit 0 when every check holds.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -177,6 +177,19 @@ await until("the map after the win", 20, async () => (await state()).scene === "
 await until("level 2 reached", 10, async () => (await state()).reached === 2);
 await until("the data folder saved", 10, () => page.evaluate(() => !Module.storageSyncing));
 
+// What IndexedDB holds of a file of the data folder (IDBFS's store of the mount "/data").
+const keptBytes = (path) => page.evaluate((file) => new Promise((resolve) => {
+  const open = indexedDB.open("/data");
+  open.onerror = () => resolve(0);
+  open.onsuccess = () => {
+    const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(file);
+    get.onerror = () => resolve(0);
+    get.onsuccess = () => resolve(get.result && get.result.contents ? get.result.contents.length : 0);
+  };
+}), path);
+const kept = { db: await keptBytes("/data/game.db"), prefs: await keptBytes("/data/UserDefault.txt") };
+console.log(JSON.stringify({ kept }));
+if (!kept.db || !kept.prefs) fail("the database or the preferences are not in IndexedDB");
 await page.reload();
 await until("the map after the reload", 30, async () => (await state()).scene === "LevelScene1");
 const before = await state();
@@ -186,6 +199,11 @@ await page.waitForTimeout(2000);
 const stepsPerSecond = ((await state()).frames - before.frames) / 2;
 await page.screenshot({ path: join(shots, "web_reload.png") });
 if (reached !== 2) fail(`after the reload the level reached is ${reached}, not 2`);
-console.log(JSON.stringify({ reachedAfterReload: reached, stepsPerSecond }));
+// The map's star count comes from the level records of "game.db": the database came back too.
+const ui = (await page.evaluate(() => UTF8ToString(Module._orchardUi()))).split("\n");
+const starLine = ui.find((line) => line.includes('"name":"AtlasLabel_star_num"'));
+const stars = starLine ? JSON.parse(starLine).text : "";
+if (!/^[1-3]\//.test(stars)) fail(`after the reload the map counts the stars as "${stars}"`);
+console.log(JSON.stringify({ reachedAfterReload: reached, stars, stepsPerSecond }));
 await browser.close();
 for (const child of children) child.kill();
