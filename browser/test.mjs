@@ -184,10 +184,11 @@ const keptBytes = (path) => page.evaluate((file) => new Promise((resolve) => {
   open.onsuccess = () => {
     const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(file);
     get.onerror = () => resolve(0);
-    get.onsuccess = () => resolve(get.result && get.result.contents ? get.result.contents.length : 0);
+    get.onsuccess = () => resolve(get.result?.contents?.length ?? 0);
   };
 }), path);
-const kept = { db: await keptBytes("/data/game.db"), prefs: await keptBytes("/data/UserDefault.txt") };
+const kept = { db: await keptBytes("/data/game.db"),
+  prefs: await keptBytes("/data/UserDefault.txt") };
 console.log(JSON.stringify({ kept }));
 if (!kept.db || !kept.prefs) fail("the database or the preferences are not in IndexedDB");
 await page.reload();
