@@ -13,6 +13,7 @@
 #include "engine/base/Director.h"
 #include "engine/ui/Widget.h"
 #include "screens/level/GuideLayer.h"
+#include "store/GameDao.h"
 #include "store/PrefKeys.h"
 #include "store/TUserDefault.h"
 
@@ -49,12 +50,13 @@ std::string answer_;
 
 }  // namespace
 
-// {"scene":NAME,"frames":F,"reached":N,"score":S|-1,"swap":[X1,Y1,X2,Y2]|null,
-//  "guide":BUTTON|null}
+// {"scene":NAME,"frames":F,"queued":Q,"reached":N,"score":S|-1,"swap":[X1,Y1,X2,Y2]|null,
+//  "guide":BUTTON|null}; Q is the database work not yet committed.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* orchardPageState() {
     const GameLayer* board = GameLayer::m_pInstance;
     answer_ = "{\"scene\":\"" + UiDump::sceneName(UiDump::shownScene()) +
               "\",\"frames\":" + std::to_string(eng::Director::getInstance()->getTotalFrames()) +
+              ",\"queued\":" + std::to_string(GameDao::GetInstance()->ring().size()) +
               ",\"reached\":" +
               std::to_string(TUserDefault::GetInstance()->getIntegerForKey(prefs::kLevel)) +
               ",\"score\":" + std::to_string(board ? board->attempt.score : -1) +

@@ -16,6 +16,7 @@
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/desktop/DesktopJavaSide.h"
+#include "store/GameDao.h"
 
 // The page's origin as a text the caller frees.
 EM_JS(char*, orchardPageOrigin, (), {
@@ -51,6 +52,12 @@ std::string pageOrigin() {
 // The browser's back button and Escape both reach the game as its back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void orchardBackKey() {
     eng::Director::getInstance()->getKeyDispatcher()->dispatchKey(eng::KeyDispatcher::Key::Back);
+}
+
+// The page is being hidden or left: the database commits what it holds now, as a desktop exit
+// does, and its copy to IndexedDB starts (a closed tab may still cut that copy short).
+extern "C" EMSCRIPTEN_KEEPALIVE void orchardPageHidden() {
+    GameDao::lastDatabaseStep();
 }
 
 int main() {

@@ -3,7 +3,7 @@
 // won, and a reload keeps the level reached and its stars (preferences and database).
 // usage: node test.mjs PAGE_DIR SERVER_BINARY SHOTS_DIR; exit 0 when every check holds.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -132,12 +132,19 @@ const firstFrameMs = await until("the first frame", 30,
 console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs) }));
 
 await until("the start screen", 20, async () => (await state()).scene === "StartScene");
-await page.waitForTimeout(700);  // its opening fades in
-const start = await page.screenshot({ path: join(shots, "web_start.png") });
-const judged = await judgeStartScreen(start);
+// The screen fades in and a login notice dims it for a moment: the closest of its frames
+// counts, taken while it shows.
+let judged = null, start = null;
+while ((await state()).scene === "StartScene") {
+  const shot = await page.screenshot();
+  const seen = await judgeStartScreen(shot);
+  if (!judged || seen.near < judged.near) [judged, start] = [seen, shot];
+  await page.waitForTimeout(150);
+}
+writeFileSync(join(shots, "web_start.png"), start);
 console.log(JSON.stringify({ startScreen: judged }));
 if (judged.spread < 10) fail("the start screen is blank");
-if (judged.near > judged.black / 2) fail("the start screen is not the game's");
+if (judged.near > judged.black / 3) fail("the start screen is not the game's");
 
 await until("the map", 30, async () => (await state()).scene === "LevelScene1");
 await page.waitForTimeout(1000);
@@ -175,7 +182,9 @@ if (!scored) fail("no swap scored");
 await tap("game_win_ui_0/Button_home");
 await until("the map after the win", 20, async () => (await state()).scene === "LevelScene1");
 await until("level 2 reached", 10, async () => (await state()).reached === 2);
-await until("the data folder saved", 10, () => page.evaluate(() => !Module.storageSyncing));
+// Saved: the database has committed its work and the copy to IndexedDB has ended.
+await until("the data folder saved", 20, async () => (await state()).queued === 0 &&
+  await page.evaluate(() => !Module.storageSyncing));
 
 // What IndexedDB holds of a file of the data folder (IDBFS's store of the mount "/data").
 const keptBytes = (path) => page.evaluate((file) => new Promise((resolve) => {
