@@ -23,6 +23,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/textures/SpriteFrame.h"
+#include "engine/textures/Texture2D.h"
 
 using namespace eng;
 
@@ -47,6 +48,8 @@ struct Stage {
         IMG_SavePNG(s, (root + "piece.png").c_str());
         SDL_FreeSurface(s);
         FileUtils::getInstance()->setSearchPaths({root});
+        // An earlier stage's pictures went with its folder.
+        TextureCache::getInstance()->removeAllTextures();
         Director* d = Director::getInstance();
         d->reset();
         d->setDesignResolutionSize(640, 1136, ResolutionPolicy::ExactFit);

@@ -8,9 +8,18 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/sdl/PictureFile.h"
+#include "engine/platform/sdl/PicturePixels.h"
 #include "engine/textures/Texture2D.h"
 
 namespace eng {
+// A textured quad as a copy of a rectangle of its texture: what SDL_RenderCopyEx takes.
+struct RectangleCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    SDL_RendererFlip flip;
+};
+
 namespace {
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -56,11 +65,10 @@ PixelRect pixelBounds(const SDL_Vertex* v, int count) {
     return {ix0, iy0, int(std::ceil(x1)) - ix0, int(std::ceil(y1)) - iy0};
 }
 
-// A textured quad that is a turned, scaled (or mirrored) rectangle of the texture, drawn as a
-// copy of that rectangle, which SDL does much faster than filling triangles. False when the
+// A textured quad that is a turned, scaled (or mirrored) rectangle of the texture can be drawn
+// as a copy of that rectangle, which SDL does much faster than filling triangles. False when the
 // quad is skewed or shows the texture turned against its edges.
-bool copyRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* v,
-                   SDL_BlendMode mode) {
+bool asRectangleCopy(SDL_Texture* texture, const SDL_Vertex* v, RectangleCopy& out) {
     auto at = [&](int i) { return Vec2(v[i].position.x, v[i].position.y); };
     Vec2 e1 = at(1) - at(0), e2 = at(0) - at(3);  // along the picture's rows, and downwards
     float w = e1.length(), h = e2.length();
@@ -77,24 +85,32 @@ bool copyRectangle(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* v,
     int flip = SDL_FLIP_NONE;
     if (t[1]->x < t[0]->x) flip |= SDL_FLIP_HORIZONTAL;
     if ((t[0]->y > t[3]->y) != e2Down) flip |= SDL_FLIP_VERTICAL;
+    out.flip = SDL_RendererFlip(flip);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     float u0 = std::min(t[0]->x, t[1]->x), u1 = std::max(t[0]->x, t[1]->x);
     float v0 = std::min(t[0]->y, t[3]->y), v1 = std::max(t[0]->y, t[3]->y);
-    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
-                 int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
+    out.src = {int(std::lround(u0 * tw)), int(std::lround(v0 * th)),
+               int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * th))};
     Vec2 centre = (at(0) + at(2)) * 0.5f;
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    double angle = std::atan2(e1.y, e1.x) * 180 / M_PI;
-    if (std::fabs(angle) < 1e-3) angle = 0;
-    SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(texture, v[0].color.a);
-    bool ok =
-        SDL_RenderCopyExF(sdl, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip)) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return ok;
+    out.dst = {centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = std::atan2(e1.y, e1.x) * 180 / M_PI;
+    if (std::fabs(out.angle) < 1e-3) out.angle = 0;
+    return true;
+}
+
+// The whole pixels SDL's software renderer draws a rectangle at: it drops the fractions.
+SDL_Rect softwarePixels(const SDL_FRect& r) {
+    return {int(r.x), int(r.y), int(r.w), int(r.h)};
+}
+
+// The texture pixels a quad's frame covers, and the pixel around it that filtering may reach.
+SDL_Rect partOf(const QuadCommand& c) {
+    float w = c.rotated ? c.rect.size.height : c.rect.size.width;
+    float h = c.rotated ? c.rect.size.width : c.rect.size.height;
+    int x0 = int(std::floor(c.rect.origin.x)) - 1, y0 = int(std::floor(c.rect.origin.y)) - 1;
+    return {x0, y0, int(std::ceil(c.rect.origin.x + w)) + 1 - x0,
+            int(std::ceil(c.rect.origin.y + h)) + 1 - y0};
 }
 }  // namespace
 
@@ -255,7 +271,7 @@ bool SdlRenderer::saveTarget(Texture2D* target, const std::string& path) {
 }
 
 void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
-                       int indexCount, const BlendFunc& blend) {
+                       int indexCount, const BlendFunc& blend, const PictureQuad* picture) {
     const Layer& l = top();
     if (l.kind == Layer::Kind::Clip && l.mode == ClipMode::Recording) {
         record(texture, v, count, indices, indexCount);
@@ -266,11 +282,11 @@ void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* v, int count, con
         std::all_of(v, v + count, [](const SDL_Vertex& x) { return x.color.a == 0; })) {
         return;
     }
-    draw(texture, v, count, indices, indexCount, blend);
+    draw(texture, v, count, indices, indexCount, blend, picture);
 }
 
 void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
-                       int indexCount, const BlendFunc& blend) {
+                       int indexCount, const BlendFunc& blend, const PictureQuad* picture) {
     SDL_BlendMode mode = sdlBlend(blend);
     float x0, y0, x1, y1;
     bool upright = count == 4 && isUprightRect(v, x0, y0, x1, y1);
@@ -286,11 +302,49 @@ void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, con
     }
     // SDL's software renderer fills a batch triangle by triangle, three times slower than it
     // copies a quad's rectangle of the picture, so there quads are copied one by one.
-    if (software_ && texture && count == 4) {
+    RectangleCopy copy;
+    if (software_ && texture && count == 4 && asRectangleCopy(texture, v, copy)) {
         flush();
-        if (copyRectangle(sdl_, texture, v, mode)) return;
+        if (drawCopy(texture, copy, v[0].color, mode, picture)) return;
     }
+    // An opaque picture shown opaque hides what is below: drawn without blending it gives the
+    // same pixels for much less work per pixel.
+    if (picture && picture->opaque && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
     queue(texture, v, count, indices, indexCount, mode);
+}
+
+bool SdlRenderer::drawCopy(SDL_Texture* texture, const RectangleCopy& copy, const SDL_Color& color,
+                           SDL_BlendMode mode, const PictureQuad* picture) {
+    SDL_Rect at = softwarePixels(copy.dst);
+    bool upright = copy.angle == 0 && copy.flip == SDL_FLIP_NONE;
+    SDL_Texture* sized = upright && picture ? sizedCopy(copy.src, at, *picture) : nullptr;
+    // Opaque pictures are copied unblended (see draw), but not turned: SDL would mask them
+    // first, which is slower than blending.
+    if (upright && picture && picture->opaque && mode == SDL_BLENDMODE_BLEND) {
+        mode = SDL_BLENDMODE_NONE;
+    }
+    SDL_Texture* drawn = sized ? sized : texture;
+    SDL_SetTextureBlendMode(drawn, mode);
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    bool ok = sized ? SDL_RenderCopy(sdl_, sized, nullptr, &at) == 0
+                    : SDL_RenderCopyExF(sdl_, texture, &copy.src, &copy.dst, copy.angle, nullptr,
+                                        copy.flip) == 0;
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, 255);
+    return ok;
+}
+
+SDL_Texture* SdlRenderer::sizedCopy(const SDL_Rect& src, const SDL_Rect& at,
+                                    const PictureQuad& picture) {
+    // SDL's software renderer copies a picture pixel for pixel many times faster than it scales
+    // it, so a picture shown at the window's scale is drawn from a copy of that size.
+    float scale = top().map.scale;
+    bool atWindowScale = scale == viewport_.scale && std::fabs(at.w - src.w * scale) < 1 &&
+                         std::fabs(at.h - src.h * scale) < 1;
+    bool resized = at.w != src.w || at.h != src.h;
+    if (!picture.pixels || !atWindowScale || !resized || at.w <= 0 || at.h <= 0) return nullptr;
+    return picture.pixels->scaled(sdl_, scale, src, at.w, at.h);
 }
 
 void SdlRenderer::queue(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
@@ -318,7 +372,7 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
                            const AffineTransform& world, const Color4B& color,
-                           const BlendFunc& blend) {
+                           const BlendFunc& blend, const PictureQuad* picture) {
     const Mapping& m = top().map;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -326,7 +380,7 @@ void SdlRenderer::emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SD
         v[i].color = sdlColor(color);
         v[i].tex_coord = uv[i];
     }
-    emit(texture, v, 4, kQuadIndices, 6, blend);
+    emit(texture, v, 4, kQuadIndices, 6, blend, picture);
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& c) {
@@ -352,7 +406,10 @@ void SdlRenderer::drawQuad(const QuadCommand& c) {
         float y = c.rotated ? r.origin.y + si * r.size.width : r.origin.y + ti * r.size.height;
         uv[i] = {std::clamp(x / tw, 0.0f, 1.0f), std::clamp(y / th, 0.0f, 1.0f)};
     }
-    emitQuad(tex, corners, uv, c.world, c.color, c.blend);
+    // Known opaque, a picture can be drawn without blending (see draw).
+    PictureQuad picture{textures_.pixelsOf(c.texture), false};
+    picture.opaque = picture.pixels && c.color.a == 255 && picture.pixels->isOpaque(partOf(c));
+    emitQuad(tex, corners, uv, c.world, c.color, c.blend, &picture);
 }
 
 void SdlRenderer::drawSolid(const SolidCommand& c) {

@@ -17,6 +17,9 @@
 
 namespace eng {
 
+class PicturePixels;
+struct RectangleCopy;
+
 class SdlRenderer : public Renderer {
 public:
     // Draws with `sdl`, which must outlive this renderer. Installs its font metrics for labels.
@@ -84,6 +87,10 @@ private:
         PixelRect bounds;
         size_t depth = 0;
     };
+    struct PictureQuad {
+        PicturePixels* pixels;
+        bool opaque;  // every pixel it shows is opaque, and it is shown fully opaque
+    };
     struct ClipTextures {
         SDL_Texture *content = nullptr, *mask = nullptr, *upload = nullptr;
         int width = 0, height = 0;
@@ -94,10 +101,17 @@ private:
     void ensureFrameTexture(int width, int height);
     void apply();
     // Every command ends here: recorded into a stencil, dropped, or drawn.
+    // `picture`: what a picture's quad knows of its pixels (null for everything else).
     void emit(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
-              int indexCount, const BlendFunc& blend);
+              int indexCount, const BlendFunc& blend, const PictureQuad* picture = nullptr);
     void draw(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
-              int indexCount, const BlendFunc& blend);
+              int indexCount, const BlendFunc& blend, const PictureQuad* picture);
+    // A quad drawn as a copy of its texture's rectangle (software renderer); false if SDL refused.
+    bool drawCopy(SDL_Texture* texture, const RectangleCopy& copy, const SDL_Color& color,
+                  SDL_BlendMode mode, const PictureQuad* picture);
+    // The picture's copy at the pixels `at` it is shown at, when that is its size at the
+    // window's scale; else null.
+    SDL_Texture* sizedCopy(const SDL_Rect& src, const SDL_Rect& at, const PictureQuad& picture);
     void record(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
                 int indexCount);
     // Adds triangles to the batch, drawing the batch first when their texture or blend differs.
@@ -106,7 +120,8 @@ private:
     // Draws the batch; every other use of the SDL renderer comes after this.
     void flush();
     void emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
-                  const AffineTransform& world, const Color4B& color, const BlendFunc& blend);
+                  const AffineTransform& world, const Color4B& color, const BlendFunc& blend,
+                  const PictureQuad* picture = nullptr);
 
     // Clip steps (SdlRendererClip.cpp).
     ClipTextures& clipTextures(size_t depth, int width, int height);

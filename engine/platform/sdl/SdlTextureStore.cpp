@@ -6,20 +6,26 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/PicturePixels.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/textures/Texture2D.h"
 
 namespace eng {
-namespace {
+// What a texture holds in this backend: its SDL texture and, for a picture, its own pixels.
 struct SdlPixels : Texture2D::BackendData {
-    SdlPixels(std::weak_ptr<int> o, SDL_Texture* t) : owner(std::move(o)), texture(t) {}
+    SdlPixels(std::weak_ptr<int> o, SDL_Texture* t, std::unique_ptr<PicturePixels> p)
+        : owner(std::move(o)), texture(t), picture(std::move(p)) {}
     ~SdlPixels() override {
-        if (!owner.expired()) SDL_DestroyTexture(texture);
+        if (owner.expired()) return;
+        if (picture) picture->destroyCopies();
+        SDL_DestroyTexture(texture);
     }
     std::weak_ptr<int> owner;
     SDL_Texture* texture;
+    std::unique_ptr<PicturePixels> picture;  // null for render targets
 };
 
+namespace {
 // A steady, light colour per name, so that each missing picture is told apart at a glance.
 SDL_Color colorOf(const std::string& name) {
     uint32_t h = 2166136261u;
@@ -41,38 +47,50 @@ SdlTextureStore::~SdlTextureStore() {
     IMG_Quit();
 }
 
-SDL_Texture* SdlTextureStore::attached(Texture2D* t) const {
+SdlPixels* SdlTextureStore::attached(Texture2D* t) const {
     auto* data = dynamic_cast<SdlPixels*>(t->getBackendData());
-    return data && data->owner.lock() == alive_ ? data->texture : nullptr;
+    return data && data->owner.lock() == alive_ ? data : nullptr;
 }
 
-void SdlTextureStore::attach(Texture2D* t, SDL_Texture* pixels) {
-    t->setBackendData(pixels ? std::make_unique<SdlPixels>(alive_, pixels) : nullptr);
+void SdlTextureStore::attach(Texture2D* t, SDL_Texture* texture,
+                             std::unique_ptr<PicturePixels> picture) {
+    t->setBackendData(texture ? std::make_unique<SdlPixels>(alive_, texture, std::move(picture))
+                              : nullptr);
 }
 
 SDL_Texture* SdlTextureStore::pictureOf(Texture2D* t) {
     if (!t) return nullptr;
-    if (SDL_Texture* known = attached(t)) return known;
+    if (SdlPixels* known = attached(t)) return known->texture;
     if (t->getName().empty() && t->getPath().empty()) return nullptr;
-    SDL_Texture* pixels = t->isPlaceholder() ? nullptr : load(t);
+    SDL_Surface* pixels = t->isPlaceholder() ? nullptr : load(t);
     if (!pixels) pixels = placeholder(t);
-    if (pixels) SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
-    attach(t, pixels);
-    return pixels;
-}
-
-SDL_Texture* SdlTextureStore::load(Texture2D* t) {
-    SDL_Surface* s = IMG_Load(t->getPath().c_str());
-    if (!s) {
-        log("cannot read picture %s: %s", t->getPath().c_str(), IMG_GetError());
+    if (!pixels) return nullptr;
+    // One pixel format for every picture and the frame, so that copies need no conversion.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(pixels);
+    SDL_Texture* texture = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+    if (!texture) {
+        log("cannot make a texture of picture %s: %s", t->getName().c_str(), SDL_GetError());
+        SDL_FreeSurface(argb);
         return nullptr;
     }
-    SDL_Texture* pixels = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    return pixels;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    attach(t, texture, std::make_unique<PicturePixels>(argb));
+    return texture;
 }
 
-SDL_Texture* SdlTextureStore::placeholder(Texture2D* t) {
+PicturePixels* SdlTextureStore::pixelsOf(Texture2D* t) const {
+    SdlPixels* known = t ? attached(t) : nullptr;
+    return known ? known->picture.get() : nullptr;
+}
+
+SDL_Surface* SdlTextureStore::load(Texture2D* t) {
+    SDL_Surface* s = IMG_Load(t->getPath().c_str());
+    if (!s) log("cannot read picture %s: %s", t->getPath().c_str(), IMG_GetError());
+    return s;
+}
+
+SDL_Surface* SdlTextureStore::placeholder(Texture2D* t) {
     int w = std::max(t->getPixelsWide(), 1), h = std::max(t->getPixelsHigh(), 1);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
@@ -88,18 +106,16 @@ SDL_Texture* SdlTextureStore::placeholder(Texture2D* t) {
         SDL_BlitSurface(label, nullptr, s, &at);
         SDL_FreeSurface(label);
     }
-    SDL_Texture* pixels = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    return pixels;
+    return s;
 }
 
 SDL_Texture* SdlTextureStore::targetOf(Texture2D* t) {
     if (!t) return nullptr;
-    if (SDL_Texture* known = attached(t)) {
+    if (SdlPixels* known = attached(t)) {
         int access = 0;
-        if (SDL_QueryTexture(known, nullptr, &access, nullptr, nullptr) == 0 &&
+        if (SDL_QueryTexture(known->texture, nullptr, &access, nullptr, nullptr) == 0 &&
             access == SDL_TEXTUREACCESS_TARGET) {
-            return known;
+            return known->texture;
         }
     }
     SDL_Texture* target =
@@ -116,7 +132,7 @@ SDL_Texture* SdlTextureStore::targetOf(Texture2D* t) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
-    attach(t, target);
+    attach(t, target, nullptr);
     return target;
 }
 

@@ -8,8 +8,10 @@
 
 namespace eng {
 
+class PicturePixels;
 class SdlTextCache;
 class Texture2D;
+struct SdlPixels;
 
 class SdlTextureStore {
 public:
@@ -24,11 +26,14 @@ public:
     // The render target of `t` at its pixel size, made (transparent) on first use.
     SDL_Texture* targetOf(Texture2D* t);
 
+    // The kept pixels of a picture that `pictureOf` made (null for targets and unknowns).
+    PicturePixels* pixelsOf(Texture2D* t) const;
+
 private:
-    SDL_Texture* attached(Texture2D* t) const;
-    void attach(Texture2D* t, SDL_Texture* pixels);
-    SDL_Texture* load(Texture2D* t);
-    SDL_Texture* placeholder(Texture2D* t);
+    SdlPixels* attached(Texture2D* t) const;
+    void attach(Texture2D* t, SDL_Texture* texture, std::unique_ptr<PicturePixels> picture);
+    SDL_Surface* load(Texture2D* t);
+    SDL_Surface* placeholder(Texture2D* t);
 
     SDL_Renderer* renderer_;
     SdlTextCache& text_;
