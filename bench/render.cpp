@@ -72,14 +72,20 @@ struct Stage {
             state.SkipWithError("no accelerated renderer here");
             return;
         }
-        Director* d = Director::getInstance();
-        d->runWithScene(scene);
-        d->mainLoop(kFrame);
-        for (auto _ : state) {
-            d->mainLoop(kFrame);
-            window->renderer().present();
-        }
+        Director::getInstance()->runWithScene(scene);
+        frame();
+        for (auto _ : state) frame();
         state.SetItemsProcessed(state.iterations() * items);
+    }
+    // One frame drawn and shown. The offscreen driver's window shows nothing, so llvmpipe would
+    // put off drawing the frame (and may drop it at the next clear): one pixel of it is read
+    // back, which makes it draw everything first.
+    void frame() {
+        Director::getInstance()->mainLoop(kFrame);
+        window->renderer().present();
+        uint32_t pixel = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(window->renderer().sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
     std::string root;
     std::unique_ptr<SdlWindow> window;
@@ -179,11 +185,8 @@ void BM_FrameOfTheBusiestLevel(benchmark::State& state) {
         state.SkipWithError("the level did not open");
         return;
     }
-    Director* d = Director::getInstance();
-    for (auto _ : state) {
-        d->mainLoop(kFrame);
-        stage.window->renderer().present();
-    }
+    stage.frame();  // and the frames of the level's opening before it
+    for (auto _ : state) stage.frame();
 }
 BENCHMARK(BM_FrameOfTheBusiestLevel)
     ->ArgName("accelerated")

@@ -202,6 +202,45 @@ TEST_F(RenderTest, ClippedChildrenShowOnlyInsideTheStencil) {
     }
 }
 
+TEST_F(RenderTest, NestedClipsShowOnlyWhereBothLetThrough) {
+    struct Case {
+        const char* name;
+        std::function<Node*()> inner;
+        Vec2 shown, hidden;  // the other points tried are hidden by the outer stencil
+    };
+    const Case cases[] = {
+        {"a rectangle in two", [] { return rectangle(20, 20, 60, 30); }, {70, 45}, {30, 55}},
+        {"a dot in two",
+         [] {
+             DrawNode* d = DrawNode::create();
+             d->drawDot({50, 45}, 25, opaque(255, 255, 255));
+             return d;
+         },
+         {70, 45},
+         {15, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawn = false;
+        scene->removeAllChildren();
+        scene->addChild(LayerColor::create(opaque(0, 0, 80), kSide, kSide));
+        Node* sides = Node::create();
+        sides->addChild(rectangle(10, 40, 30, 20));
+        sides->addChild(rectangle(60, 40, 30, 20));
+        ClippingNode* outer = ClippingNode::create(sides);
+        ClippingNode* inner = ClippingNode::create(c.inner());
+        inner->addChild(sprite("cyan.png", 100, 100, cyan, 50, 50));
+        outer->addChild(inner);
+        scene->addChild(outer);
+        EXPECT_EQ(at(30, 45).g, 255);
+        EXPECT_EQ(at(c.shown.x, c.shown.y).g, 255);
+        for (Vec2 p : {c.hidden, Vec2(50, 45), Vec2(30, 65)}) {
+            EXPECT_EQ(at(p.x, p.y).g, 0) << p.x << "," << p.y;
+            EXPECT_EQ(at(p.x, p.y).b, 80);
+        }
+    }
+}
+
 TEST_F(RenderTest, LabelsDrawTheirTextInTheirColour) {
     Label* l = Label::create("HH", "", 24);
     l->setColor(Color3B(255, 255, 0));

@@ -70,17 +70,20 @@ TEST_F(ScaledPictureTest, ShowsWhatThePictureShows) {
         const char* name;
         uint32_t (*argb)(int, int);
         uint8_t opacity;
+        float rotation;
         Rgba left, right;  // at pixels (22, 25) and (28, 25)
     };
     const Case cases[] = {
-        {"opaque", halves, 255, Rgba(kRed), Rgba(kGreen)},
-        {"with a clear half", redThenClear, 255, Rgba(kRed), Rgba(0xFF0000FF)},
-        {"opaque, shown half opaque", halves, 128, Rgba(0xFF80007F), Rgba(0xFF00807F)},
+        {"opaque", halves, 255, 0, Rgba(kRed), Rgba(kGreen)},
+        {"with a clear half", redThenClear, 255, 0, Rgba(kRed), Rgba(0xFF0000FF)},
+        {"opaque, shown half opaque", halves, 128, 0, Rgba(0xFF80007F), Rgba(0xFF00807F)},
+        {"turned half round", halves, 255, 180, Rgba(kGreen), Rgba(kRed)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sprite* s = show(std::string(c.name) + ".png", c.argb);
         s->setOpacity(c.opacity);
+        s->setRotation(c.rotation);
         for (auto [x, expected] : {std::pair{22, c.left}, std::pair{28, c.right}}) {
             Rgba p = pixel(x, 25);
             EXPECT_NEAR(p.r, expected.r, 2) << x;

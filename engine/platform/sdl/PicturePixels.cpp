@@ -4,6 +4,26 @@
 #include "engine/base/Log.h"
 
 namespace eng {
+namespace {
+// `s` (ARGB8888) turned clockwise by 1 to 3 quarter turns, as a new surface.
+SDL_Surface* turned(SDL_Surface* s, int turns) {
+    bool odd = turns % 2 != 0;
+    SDL_Surface* t = SDL_CreateRGBSurfaceWithFormat(0, odd ? s->h : s->w, odd ? s->w : s->h, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!t) return nullptr;
+    auto at = [](SDL_Surface* p, int x, int y) -> uint32_t& {
+        return static_cast<uint32_t*>(p->pixels)[y * p->pitch / 4 + x];
+    };
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            int tx = turns == 1 ? s->h - 1 - y : turns == 2 ? s->w - 1 - x : y;
+            int ty = turns == 1 ? x : turns == 2 ? s->h - 1 - y : s->w - 1 - x;
+            at(t, tx, ty) = at(s, x, y);
+        }
+    }
+    return t;
+}
+}  // namespace
 
 PicturePixels::PicturePixels(SDL_Surface* pixels) : pixels_(pixels) {
     SDL_SetSurfaceBlendMode(pixels_, SDL_BLENDMODE_NONE);
@@ -27,22 +47,28 @@ bool PicturePixels::isOpaque(const SDL_Rect& part) {
 }
 
 SDL_Texture* PicturePixels::scaled(SDL_Renderer* renderer, float scale, const SDL_Rect& part, int w,
-                                   int h) {
+                                   int h, int turns) {
     if (scale != scale_) {
         destroyCopies();
         scale_ = scale;
     }
-    auto known = copies_.find(keyOf(part, w, h));
+    Key key = keyOf(part, w, h, turns);
+    auto known = copies_.find(key);
     if (known != copies_.end()) return known->second;
     SDL_Texture* copy = nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect from = part;
     if (s && SDL_BlitScaled(pixels_, &from, s, nullptr) == 0) {
-        copy = SDL_CreateTextureFromSurface(renderer, s);
+        if (turns != 0) {
+            SDL_Surface* straight = s;
+            s = turned(straight, turns);
+            SDL_FreeSurface(straight);
+        }
+        if (s) copy = SDL_CreateTextureFromSurface(renderer, s);
     }
     if (!copy) log("cannot make a scaled copy of a picture: %s", SDL_GetError());
     SDL_FreeSurface(s);
-    copies_.emplace(keyOf(part, w, h), copy);
+    copies_.emplace(key, copy);
     return copy;
 }
 

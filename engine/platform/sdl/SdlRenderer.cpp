@@ -104,6 +104,21 @@ SDL_Rect softwarePixels(const SDL_FRect& r) {
     return {int(r.x), int(r.y), int(r.w), int(r.h)};
 }
 
+// Clockwise quarter turns (0 to 3) of an angle in degrees that is a whole number of them, or -1.
+int quarterTurns(double angle) {
+    double quarters = angle / 90;
+    long whole = std::lround(quarters);
+    if (std::fabs(quarters - whole) > 1e-3) return -1;
+    return int((whole % 4 + 4) % 4);
+}
+
+// Where a picture of the pixels `at` lies turned by quarter turns about their centre.
+SDL_Rect turnedRect(const SDL_Rect& at, int turns) {
+    if (turns % 2 == 0) return at;
+    double cx = at.x + at.w / 2.0, cy = at.y + at.h / 2.0;
+    return {int(std::lround(cx - at.h / 2.0)), int(std::lround(cy - at.w / 2.0)), at.h, at.w};
+}
+
 // The texture pixels a quad's frame covers, and the pixel around it that filtering may reach.
 SDL_Rect partOf(const QuadCommand& c) {
     float w = c.rotated ? c.rect.size.height : c.rect.size.width;
@@ -171,6 +186,15 @@ void SdlRenderer::apply() {
     SDL_SetRenderTarget(sdl_, l.target);
     SDL_Rect clip{l.clip.x, l.clip.y, l.clip.w, l.clip.h};
     SDL_RenderSetClipRect(sdl_, l.clipped ? &clip : nullptr);
+    clipNow_ = l.clipped ? l.clip : PixelRect{};
+}
+
+void SdlRenderer::clipTo(const PixelRect& r) {
+    if (r == clipNow_) return;
+    drawBatch();
+    SDL_Rect clip{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(sdl_, &clip);
+    clipNow_ = r;
 }
 
 void SdlRenderer::beginFrame() {
@@ -179,6 +203,7 @@ void SdlRenderer::beginFrame() {
     ensureFrameTexture(w, h);
     viewport_ =
         DesignViewport::fit(Size(float(w), float(h)), Director::getInstance()->getWinSize());
+    flush();
     layers_.assign(1, frameLayer());
     nestedStencils_ = 0;
     apply();
@@ -187,6 +212,7 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
+    flush();
     // A clip or render texture left open by a faulty draw hook ends with the frame.
     layers_.resize(1);
     apply();  // draws the last batch before the frame's texts may go
@@ -197,8 +223,11 @@ void SdlRenderer::present() {
     flush();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    // The frame covers the window; a graphics card still likes to start from a cleared one.
+    if (!software_) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
     SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
     SDL_RenderPresent(sdl_);
     apply();
@@ -247,11 +276,13 @@ void SdlRenderer::beginTarget(Texture2D* target) {
     l.width = target ? target->getPixelsWide() : 0;
     l.height = target ? target->getPixelsHigh() : 0;
     l.map = {1, 0, 0, float(l.height)};
+    flush();
     layers_.push_back(l);
     apply();
 }
 
 void SdlRenderer::endTarget() {
+    flush();
     for (size_t i = layers_.size(); i-- > 1;) {
         if (layers_[i].kind != Layer::Kind::Target) continue;
         layers_.resize(i);
@@ -282,7 +313,34 @@ void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* v, int count, con
         std::all_of(v, v + count, [](const SDL_Vertex& x) { return x.color.a == 0; })) {
         return;
     }
-    draw(texture, v, count, indices, indexCount, blend, picture);
+    if (l.region.empty()) {
+        draw(texture, v, count, indices, indexCount, blend, picture);
+        return;
+    }
+    RegionQueue& q = regionQueue_;
+    q.draws.push_back({texture, int(q.vertices.size()), count, int(q.indices.size()), indexCount,
+                       blend, picture ? *picture : PictureQuad{}, pixelBounds(v, count)});
+    q.vertices.insert(q.vertices.end(), v, v + count);
+    q.indices.insert(q.indices.end(), indices, indices + indexCount);
+}
+
+void SdlRenderer::drawRegionQueue() {
+    RegionQueue& q = regionQueue_;
+    if (q.draws.empty()) return;
+    // Rectangle by rectangle, every command that reaches it: the rectangles do not overlap, so
+    // each pixel sees the commands in their order, as if the region were one mask. (A change
+    // of clip costs a renderer like llvmpipe much more than a command.)
+    for (const PixelRect& r : top().region) {
+        for (const RegionDraw& d : q.draws) {
+            if (r.intersect(d.reach).empty()) continue;
+            clipTo(r);
+            draw(d.texture, &q.vertices[size_t(d.first)], d.count, &q.indices[size_t(d.firstIndex)],
+                 d.indexCount, d.blend, &d.picture);
+        }
+    }
+    q.draws.clear();
+    q.vertices.clear();
+    q.indices.clear();
 }
 
 void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
@@ -293,7 +351,7 @@ void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, con
     if (!texture && upright) {
         // SDL turns such quads into rectangle fills of its own blend choice; fill them here
         // so that replacing and adding blends keep their meaning.
-        flush();
+        drawBatch();
         SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawBlendMode(sdl_, mode);
         SDL_SetRenderDrawColor(sdl_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
@@ -304,7 +362,7 @@ void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, con
     // copies a quad's rectangle of the picture, so there quads are copied one by one.
     RectangleCopy copy;
     if (software_ && texture && count == 4 && asRectangleCopy(texture, v, copy)) {
-        flush();
+        drawBatch();
         if (drawCopy(texture, copy, v[0].color, mode, picture)) return;
     }
     // An opaque picture shown opaque hides what is below: drawn without blending it gives the
@@ -316,18 +374,20 @@ void SdlRenderer::draw(SDL_Texture* texture, const SDL_Vertex* v, int count, con
 bool SdlRenderer::drawCopy(SDL_Texture* texture, const RectangleCopy& copy, const SDL_Color& color,
                            SDL_BlendMode mode, const PictureQuad* picture) {
     SDL_Rect at = softwarePixels(copy.dst);
+    int turns = copy.flip == SDL_FLIP_NONE ? quarterTurns(copy.angle) : -1;
+    SDL_Texture* sized = turns >= 0 && picture ? sizedCopy(copy.src, at, turns, *picture) : nullptr;
+    // Opaque pictures are copied unblended (see draw), but not when SDL turns them: it would
+    // mask them first, which is slower than blending.
     bool upright = copy.angle == 0 && copy.flip == SDL_FLIP_NONE;
-    SDL_Texture* sized = upright && picture ? sizedCopy(copy.src, at, *picture) : nullptr;
-    // Opaque pictures are copied unblended (see draw), but not turned: SDL would mask them
-    // first, which is slower than blending.
-    if (upright && picture && picture->opaque && mode == SDL_BLENDMODE_BLEND) {
+    if (picture && picture->opaque && (upright || sized) && mode == SDL_BLENDMODE_BLEND) {
         mode = SDL_BLENDMODE_NONE;
     }
     SDL_Texture* drawn = sized ? sized : texture;
     SDL_SetTextureBlendMode(drawn, mode);
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(drawn, color.a);
-    bool ok = sized ? SDL_RenderCopy(sdl_, sized, nullptr, &at) == 0
+    SDL_Rect shown = turnedRect(at, turns);
+    bool ok = sized ? SDL_RenderCopy(sdl_, sized, nullptr, &shown) == 0
                     : SDL_RenderCopyExF(sdl_, texture, &copy.src, &copy.dst, copy.angle, nullptr,
                                         copy.flip) == 0;
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
@@ -335,21 +395,24 @@ bool SdlRenderer::drawCopy(SDL_Texture* texture, const RectangleCopy& copy, cons
     return ok;
 }
 
-SDL_Texture* SdlRenderer::sizedCopy(const SDL_Rect& src, const SDL_Rect& at,
+SDL_Texture* SdlRenderer::sizedCopy(const SDL_Rect& src, const SDL_Rect& at, int turns,
                                     const PictureQuad& picture) {
     // SDL's software renderer copies a picture pixel for pixel many times faster than it scales
-    // it, so a picture shown at the window's scale is drawn from a copy of that size.
+    // or turns it, so a picture shown at the window's scale (upright or turned by quarters) is
+    // drawn from a copy of the size and turn it is shown at.
     float scale = top().map.scale;
     bool atWindowScale = scale == viewport_.scale && std::fabs(at.w - src.w * scale) < 1 &&
                          std::fabs(at.h - src.h * scale) < 1;
-    bool resized = at.w != src.w || at.h != src.h;
-    if (!picture.pixels || !atWindowScale || !resized || at.w <= 0 || at.h <= 0) return nullptr;
-    return picture.pixels->scaled(sdl_, scale, src, at.w, at.h);
+    bool changed = at.w != src.w || at.h != src.h || turns != 0;
+    if (!picture.pixels || !atWindowScale || !changed || at.w <= 0 || at.h <= 0) return nullptr;
+    return picture.pixels->scaled(sdl_, scale, src, at.w, at.h, turns);
 }
 
 void SdlRenderer::queue(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
                         int indexCount, SDL_BlendMode mode) {
-    if (!batch_.vertices.empty() && (texture != batch_.texture || mode != batch_.mode)) flush();
+    if (!batch_.vertices.empty() && (texture != batch_.texture || mode != batch_.mode)) {
+        drawBatch();
+    }
     batch_.texture = texture;
     batch_.mode = mode;
     int base = int(batch_.vertices.size());
@@ -358,6 +421,11 @@ void SdlRenderer::queue(SDL_Texture* texture, const SDL_Vertex* v, int count, co
 }
 
 void SdlRenderer::flush() {
+    drawRegionQueue();
+    drawBatch();
+}
+
+void SdlRenderer::drawBatch() {
     if (batch_.vertices.empty()) return;
     if (batch_.texture) {
         SDL_SetTextureBlendMode(batch_.texture, batch_.mode);

@@ -68,9 +68,9 @@ private:
         PixelRect bounds;
     };
     // Recording: the stencil is being drawn. Then one of: Discard (nothing can show),
-    // Scissor (one rectangle: draw straight through), Copy (rectangles: draw into a copy and
-    // copy the rectangles back), Mask (any shape: draw into a copy, merge pixel by pixel).
-    enum class ClipMode { Recording, Discard, Scissor, Copy, Mask };
+    // Scissor (rectangles: draw straight through, clipped to each rectangle in turn), Mask (any
+    // shape: draw into a copy, merge pixel by pixel).
+    enum class ClipMode { Recording, Discard, Scissor, Mask };
     struct Layer {
         enum class Kind { Frame, Target, Clip } kind = Kind::Frame;
         SDL_Texture* target = nullptr;  // where commands draw
@@ -83,13 +83,14 @@ private:
         float threshold = 1;
         bool inverted = false;
         std::vector<StencilShape> stencil;
+        // More than one rectangle: drawing is clipped to each in turn (`clip` is their bounds).
         std::vector<PixelRect> region;
         PixelRect bounds;
         size_t depth = 0;
     };
     struct PictureQuad {
-        PicturePixels* pixels;
-        bool opaque;  // every pixel it shows is opaque, and it is shown fully opaque
+        PicturePixels* pixels = nullptr;
+        bool opaque = false;  // every pixel it shows is opaque, and it is shown fully opaque
     };
     struct ClipTextures {
         SDL_Texture *content = nullptr, *mask = nullptr, *upload = nullptr;
@@ -109,16 +110,20 @@ private:
     // A quad drawn as a copy of its texture's rectangle (software renderer); false if SDL refused.
     bool drawCopy(SDL_Texture* texture, const RectangleCopy& copy, const SDL_Color& color,
                   SDL_BlendMode mode, const PictureQuad* picture);
-    // The picture's copy at the pixels `at` it is shown at, when that is its size at the
-    // window's scale; else null.
-    SDL_Texture* sizedCopy(const SDL_Rect& src, const SDL_Rect& at, const PictureQuad& picture);
+    // The picture's copy at the pixels `at` it is shown at and turned by `turns` clockwise
+    // quarter turns, when that is its size at the window's scale; else null.
+    SDL_Texture* sizedCopy(const SDL_Rect& src, const SDL_Rect& at, int turns,
+                           const PictureQuad& picture);
     void record(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
                 int indexCount);
     // Adds triangles to the batch, drawing the batch first when their texture or blend differs.
     void queue(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices,
                int indexCount, SDL_BlendMode mode);
-    // Draws the batch; every other use of the SDL renderer comes after this.
+    // Draws what waits (the region's commands, the batch); every other use of the SDL renderer
+    // and every change of layer comes after this.
     void flush();
+    void drawRegionQueue();
+    void drawBatch();
     void emitQuad(SDL_Texture* texture, const Vec2 corners[4], const SDL_FPoint uv[4],
                   const AffineTransform& world, const Color4B& color, const BlendFunc& blend,
                   const PictureQuad* picture = nullptr);
@@ -128,6 +133,10 @@ private:
     void startRegionClip(Layer& clip, const Layer& parent);
     void startMaskClip(Layer& clip, const Layer& parent);
     void finishClip(const Layer& clip);
+    // The rectangles the top layer may draw in (its region, else its clip).
+    std::vector<PixelRect> drawableAreas(const Layer& l) const;
+    // Clips the SDL renderer to `r` for what follows (drawing the batch first if that changes).
+    void clipTo(const PixelRect& r);
     void copyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& r);
     bool readPixels(SDL_Texture* from, const PixelRect& r, std::vector<uint32_t>& out);
 
@@ -139,6 +148,7 @@ private:
     DesignViewport viewport_;
     std::vector<Layer> layers_;
     std::vector<ClipTextures> clipPool_;
+    PixelRect clipNow_;       // the SDL renderer's clip (empty: none)
     int nestedStencils_ = 0;  // clips begun while a stencil records count into that stencil
     std::vector<SDL_Vertex> vertexScratch_;
     std::vector<int> indexScratch_;
@@ -149,6 +159,19 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     } batch_;
+    // The commands of a layer with a region, drawn rectangle by rectangle when flushed.
+    struct RegionDraw {
+        SDL_Texture* texture;
+        int first, count, firstIndex, indexCount;
+        BlendFunc blend;
+        PictureQuad picture;
+        PixelRect reach;
+    };
+    struct RegionQueue {
+        std::vector<RegionDraw> draws;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } regionQueue_;
 };
 
 }  // namespace eng

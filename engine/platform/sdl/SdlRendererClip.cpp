@@ -1,5 +1,5 @@
 // SDL renderer: clipping. The stencil is recorded, then the cheapest way to honour it is
-// chosen: a scissor for one rectangle, copied rectangles for several, a pixel mask otherwise.
+// chosen: scissors for rectangles, a pixel mask otherwise.
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -22,6 +22,7 @@ void SdlRenderer::beginStencil(float alphaThreshold, bool inverted) {
     l.map = parent.map;
     l.clipped = parent.clipped;
     l.clip = parent.clip;
+    l.region = parent.region;
     l.discard = parent.discard;
     l.threshold = alphaThreshold;
     l.inverted = inverted;
@@ -94,11 +95,19 @@ void SdlRenderer::copyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& 
     SDL_SetTextureBlendMode(from, before);
 }
 
+std::vector<PixelRect> SdlRenderer::drawableAreas(const Layer& l) const {
+    if (!l.region.empty()) return l.region;
+    return {l.clipped ? l.clip : PixelRect{0, 0, l.width, l.height}};
+}
+
 void SdlRenderer::startRegionClip(Layer& l, const Layer& parent) {
-    PixelRect area = parent.clipped ? parent.clip : PixelRect{0, 0, l.width, l.height};
     std::vector<PixelRect> rects;
     for (const StencilShape& s : l.stencil) rects.push_back(s.bounds);
-    l.region = clipRegion(rects, area, l.inverted);
+    l.region.clear();
+    for (const PixelRect& area : drawableAreas(parent)) {
+        std::vector<PixelRect> part = clipRegion(rects, area, l.inverted);
+        l.region.insert(l.region.end(), part.begin(), part.end());
+    }
     if (l.region.empty()) {
         l.mode = ClipMode::Discard;
         return;
@@ -107,19 +116,8 @@ void SdlRenderer::startRegionClip(Layer& l, const Layer& parent) {
     for (const PixelRect& r : l.region) bounds = bounds.unite(r);
     l.clipped = true;
     l.clip = bounds;
-    if (l.region.size() == 1) {
-        l.mode = ClipMode::Scissor;
-        return;
-    }
-    ClipTextures& c = clipTextures(l.depth, l.width, l.height);
-    if (!c.content) {
-        l.mode = ClipMode::Discard;
-        return;
-    }
-    copyRect(parent.target, c.content, bounds);
-    l.mode = ClipMode::Copy;
-    l.target = c.content;
-    l.bounds = bounds;
+    l.mode = ClipMode::Scissor;
+    if (l.region.size() == 1) l.region.clear();  // the clip alone
 }
 
 void SdlRenderer::startMaskClip(Layer& l, const Layer& parent) {
@@ -148,14 +146,20 @@ void SdlRenderer::startMaskClip(Layer& l, const Layer& parent) {
     l.clipped = true;
     l.clip = bounds;
     l.bounds = bounds;
+    // Inside a parent's region only the region's part of the copy may change.
+    if (!l.region.empty()) {
+        std::vector<PixelRect> inside;
+        for (const PixelRect& r : l.region) {
+            if (!r.intersect(bounds).empty()) inside.push_back(r.intersect(bounds));
+        }
+        l.region = inside.size() > 1 ? inside : std::vector<PixelRect>{};
+        if (inside.size() == 1) l.clip = inside[0];
+        if (inside.empty()) l.mode = ClipMode::Discard;
+    }
 }
 
 void SdlRenderer::finishClip(const Layer& l) {
     const Layer& parent = top();
-    if (l.mode == ClipMode::Copy) {
-        for (const PixelRect& r : l.region) copyRect(l.target, parent.target, r);
-        return;
-    }
     if (l.mode != ClipMode::Mask) return;
     ClipTextures& c = clipPool_[l.depth];
     std::vector<uint32_t> mask, content, below;
