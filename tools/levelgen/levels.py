@@ -135,9 +135,7 @@ LEVELS = [
           score=6000, moves=21, goals={1: 42, 2: 42, 3: 42},
           specials={(4, 4): (0, STAR)}),
     # 16: two special fruits swapped together both go off.
-    Level(16, ["111111111", "111111111", "111111111", "111111111", "111111111",
-               "111111111", "111111111", "111111111", "111111111"],
-          score=6000, moves=22, goals={4: 40, 5: 40},
+    Level(16, rect(9, 9), score=6000, moves=22, goals={4: 40, 5: 40},
           specials={(4, 4): (2, BOMB), (5, 4): (3, STRIPE_H)},
           steps=[step((4, 4), (5, 4), specials=True)]),
     # 17: a breather.
