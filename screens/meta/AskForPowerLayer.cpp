@@ -75,13 +75,7 @@ void AskForPowerLayer::flushFriendList() {
     for (int slot = 0; slot < kSlots; ++slot) {
         shown_[slot] = -1;
         heads_[slot] = HeadPicture();
-        if (eng::ui::Button* b = button(numbered("Button_friend%d", slot))) {
-            b->setVisible(false);
-            b->setEnabled(false);
-            b->loadTextureNormal(kNormal);
-        }
-        if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
-            mark->setVisible(false);
+        showSlot(slot, false);
     }
     for (const char* name : {"Button_askpower", "Image_first_req1", "Image_first_req2",
                              "Image_nofriend", "Button_yaoqiing"}) {
@@ -96,13 +90,7 @@ void AskForPowerLayer::flushFriendList() {
         if (f.userId == self || !f.canAskPower(now)) continue;
         int slot = filled++;
         shown_[slot] = static_cast<int>(i);
-        if (eng::ui::Button* b = button(numbered("Button_friend%d", slot))) {
-            b->setVisible(true);
-            b->setEnabled(true);
-            b->loadTextureNormal(kSelected);
-        }
-        if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
-            mark->setVisible(true);
+        showSlot(slot, true);
         if (auto* name = dynamic_cast<eng::ui::Label*>(widget(numbered("Label_nickname%d", slot))))
             name->setText(Util::DeCodeNickName(f.nickName));
         if (eng::ui::Widget* head = widget(numbered("Image_head%d", slot)))
@@ -132,7 +120,18 @@ bool AskForPowerLayer::isSelected(int slot) {
 
 void AskForPowerLayer::selectFriendFunc(int slot) {
     if (slot < 0 || slot >= kSlots || shown_[slot] < 0) return;
-    bool selected = !isSelected(slot);
+    setSelected(slot, !isSelected(slot));
+}
+
+void AskForPowerLayer::showSlot(int slot, bool shown) {
+    if (eng::ui::Button* b = button(numbered("Button_friend%d", slot))) {
+        b->setVisible(shown);
+        b->setEnabled(shown);
+    }
+    setSelected(slot, shown);
+}
+
+void AskForPowerLayer::setSelected(int slot, bool selected) {
     if (eng::ui::Widget* mark = widget(numbered("Image_select%d", slot)))
         mark->setVisible(selected);
     if (eng::ui::Button* b = button(numbered("Button_friend%d", slot)))

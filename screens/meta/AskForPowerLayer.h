@@ -42,6 +42,10 @@ public:
     bool isSelected(int slot);
 
 private:
+    // A slot with a friend in it starts selected; an empty one is hidden and cannot be touched.
+    void showSlot(int slot, bool shown);
+    void setSelected(int slot, bool selected);
+
     int shown_[kSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     HeadPicture heads_[kSlots];
     eng::ui::Widget* text_ = nullptr;
