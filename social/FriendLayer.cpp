@@ -121,7 +121,7 @@ void FriendLayer::loadFriends(float) {
                     eng::ui::seekWidgetByName(raw->getUI(), "Image_Friend information")) {
                 bg->setTouchEnabled(true);
                 bg->addTouchEventListener(
-                    [this, raw](eng::ui::Widget* w, eng::ui::TouchEventType t) {
+                    [this](eng::ui::Widget* w, eng::ui::TouchEventType t) {
                         if (t != eng::ui::TouchEventType::ENDED) return;
                         const eng::Vec2 from = w->getTouchStartPos(), to = w->getTouchEndPos();
                         // A touch that travelled is a scroll, not a click.

@@ -11,8 +11,6 @@
 #include "social/SocialText.h"
 
 namespace {
-// Where a head stands in the stack's own space.
-constexpr float kHeadX = 75;
 // The picture's name panel slides out and back in this long.
 constexpr float kPanelTime = 0.3f;
 }  // namespace

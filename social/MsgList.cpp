@@ -25,7 +25,7 @@
 namespace {
 
 const std::string kDir = "publish/UI1204/Friends_ui/";
-constexpr int kInviteType = 1, kRequestType = 3, kGiftType = 4;
+constexpr int kRequestType = 3, kGiftType = 4;
 const eng::Vec2 kBagAt(50, 50);
 
 TUserDefault* store() {

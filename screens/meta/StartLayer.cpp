@@ -34,7 +34,6 @@ constexpr int kLevelSlots = 301;
 constexpr int kAutoStartTick = 3;
 // Update checks start once the player is past the first levels.
 constexpr int kUpdateCheckLevel = 6;
-constexpr float kFade = 0.5f;
 
 TUserDefault* store() {
     return TUserDefault::GetInstance();
