@@ -1,4 +1,5 @@
-// The string literals of a C++ source file, as the compiler would see them, with their line.
+// The string literals of a C++ source file, as the compiler would see them, with their line, and
+// the calls of named functions with the argument they are handed.
 #pragma once
 
 #include <string>
@@ -12,3 +13,13 @@ struct SourceLiteral {
 
 // Comments and character literals are skipped; adjacent pieces stay separate literals.
 std::vector<SourceLiteral> sourceLiterals(const std::string& code);
+
+struct SourceCall {
+    int line = 0;
+    std::string argument;  // the first argument as written, its white space squeezed to one blank
+    bool literal = false;  // the argument is one string literal; `argument` is then its text
+};
+
+// The calls of `callee` outside comments and literals; its definitions and declarations (a ')'
+// followed by '{' or "const") are not calls.
+std::vector<SourceCall> sourceCalls(const std::string& code, const std::string& callee);
