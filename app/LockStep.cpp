@@ -46,8 +46,8 @@ void step(float dt) {
 
 }  // namespace
 
-void LockStep::useVirtualClock(int64_t now) {
-    g_start = now > 0 ? now : DeviceClock::system()->now();
+void LockStep::useVirtualClock(int64_t now, const DeviceClock& real) {
+    g_start = now > 0 ? now : real.now();
     g_millis = 0;
     DbThread::driveByCaller();
     TUserDefault::GetInstance()->setClock(&g_device);

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+class DeviceClock;
+
 class LockStep {
 public:
-    // The virtual clock starts at device time `now` (0: the machine's now); set before the
+    // The virtual clock starts at device time `now` (0: what `real` says now); set before the
     // application starts, so that the store and the database read it from the first value on.
-    static void useVirtualClock(int64_t now);
+    static void useVirtualClock(int64_t now, const DeviceClock& real);
     // Steps the clock, the requests and the database before every frame (after the launch).
     static void start();
     static void stop();

@@ -31,6 +31,7 @@
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
 #include "platform/GlobalSchedule.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniJavaSide.h"
@@ -110,7 +111,7 @@ void takeServerTime(long serverTime) {
 // Without a script, runs the frames (forever for -1); with one, plays it and stops after its
 // last line. A bad line, or one that fails, ends the run with exit 2.
 int runHeadless(const eng::WindowOptions& window, bool dumpUi, long now, long serverTime) {
-    LockStep::useVirtualClock(now);
+    LockStep::useVirtualClock(now, *DeviceClock::system());
     takeServerTime(serverTime);
     int status = 0;
     AppDelegate app(eng::Size(640, 1136));

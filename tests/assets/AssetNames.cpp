@@ -86,11 +86,11 @@ std::vector<std::string> numbers(int first, int last) {
 
 std::vector<std::string> expand(const std::string& pattern,
                                 const std::vector<std::vector<std::string>>& values) {
-    const size_t spec = pattern.find('%');
-    if (spec == std::string::npos) return {pattern};
-    const size_t end = pattern.find_first_of("ds", spec);
+    const size_t percent = pattern.find('%');
+    if (percent == std::string::npos) return {pattern};
+    const size_t end = pattern.find_first_of("ds", percent);
     if (end == std::string::npos || values.empty()) return {};
-    const std::string format = pattern.substr(spec, end - spec + 1);
+    const std::string format = pattern.substr(percent, end - percent + 1);
     const std::vector<std::vector<std::string>> rest(values.begin() + 1, values.end());
     std::vector<std::string> out;
     for (const std::string& v : values.front()) {
@@ -101,7 +101,7 @@ std::vector<std::string> expand(const std::string& pattern,
             std::snprintf(piece, sizeof piece, format.c_str(), v.c_str());
         }
         for (const std::string& tail : expand(pattern.substr(end + 1), rest))
-            out.push_back(pattern.substr(0, spec) + piece + tail);
+            out.push_back(pattern.substr(0, percent) + piece + tail);
     }
     return out;
 }

@@ -30,6 +30,7 @@
 #include "engine/textures/SpriteFrame.h"
 #include "net/HttpUtil.h"
 #include "platform/DeiceInfo.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/desktop/DesktopJavaSide.h"
 #include "store/GameDao.h"
 #include "tools/social/RankCommands.h"
@@ -95,7 +96,7 @@ void setUp(const Options& o) {
     const std::string dir = std::filesystem::absolute(o.dataDir, ec).string();
     files->setWritablePath(dir.back() == '/' ? dir : dir + "/");
     HttpUtil::sharedHttpUtil()->setServerBases(o.server, o.server);
-    LockStep::useVirtualClock(o.now);
+    LockStep::useVirtualClock(o.now, *DeviceClock::system());
     DesktopOptions desktop;
     desktop.headless = true;
     if (!o.appState.empty()) desktop.appState = o.appState;
