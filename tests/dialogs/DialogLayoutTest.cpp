@@ -2,10 +2,9 @@
 // pictures the build drew.
 #include <gtest/gtest.h>
 
-#include "engine/textures/Texture2D.h"
-#include "engine/ui/LayoutReader.h"
 #include "screens/level/LevelDialogCatalog.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LayoutWidgets.h"
 
 namespace {
 
@@ -14,13 +13,7 @@ class DialogLayouts : public EngineFixture {};
 TEST_F(DialogLayouts, EveryNamedWidgetExists) {
     ASSERT_EQ(levelDialogLayouts().size(), 11u);
     for (const DialogLayout& layout : levelDialogLayouts()) {
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::RefPtr<eng::ui::Widget> root(eng::ui::LayoutReader::widgetFromJsonFile(layout.file));
-        ASSERT_NE(root.get(), nullptr) << layout.file;
-        for (const std::string& name : layout.names) {
-            EXPECT_NE(eng::ui::seekWidgetByName(root.get(), name), nullptr)
-                << layout.file << ": " << name;
-        }
+        expectLayoutWidgets(layout.file, layout.names);
     }
     EXPECT_FALSE(logged("missing picture"));
 }

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/base/GameGlobals.h"
-#include "engine/textures/Texture2D.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/social/RankFixture.h"
+#include "tests/support/LayoutWidgets.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ TEST_F(RankPanelTest, BothLayoutsHoldEveryNameAndOnlyDrawnPictures) {
     } layouts[] = {{RankLayer::kLayoutFile, RankLayer::widgetNames()},
                    {RankLayer::kRowLayoutFile, RankLayer::rowWidgetNames()}};
     for (const Layout& layout : layouts) {
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::RefPtr<eng::ui::Widget> root(eng::ui::LayoutReader::widgetFromJsonFile(layout.file));
-        ASSERT_NE(root.get(), nullptr) << layout.file;
-        for (const std::string& name : layout.names) {
-            EXPECT_NE(eng::ui::seekWidgetByName(root.get(), name), nullptr)
-                << layout.file << ": " << name;
-        }
+        expectLayoutWidgets(layout.file, layout.names);
     }
     EXPECT_EQ(RankLayer::widgetNames().size(), 35u);
     EXPECT_FALSE(logged("missing picture"));
